@@ -1,0 +1,291 @@
+#include "engine/engine.h"
+
+#include <sstream>
+
+namespace kolvane {
+namespace {
+
+// There is no advert network: every advert is this card.
+constexpr std::string_view kAdvertCard = "advertCard";
+constexpr std::string_view kAdvertClose = "advertClose";
+constexpr std::string_view kCloseAdvert = "closeAdvert";
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, Colour colour) {
+  return out << colour.r << ',' << colour.g << ',' << colour.b << ',' << colour.a;
+}
+
+Engine::Engine(const SceneData& scene, const Settings& settings, Host& host, Storage& storage)
+    : scene_(scene),
+      host_(host),
+      stage_(scene.objects),
+      store_(storage),
+      volumes_(scene.sources.size(), 1),
+      adverts_{{{settings.rewardedVideoObjectName},
+                {settings.videoInterstitialObjectName},
+                {settings.interstitialObjectName}}} {}
+
+void Engine::load(Script& script) {
+  script_ = &script;
+  assets_ = bindScript(script, scene_, stage_, kCloseAdvert);
+  for (const std::string_view name : {kAdvertCard, kAdvertClose}) {
+    if (stage_.find(name) == nullptr) throw SceneError("layout: no object " + std::string(name));
+  }
+}
+
+void Engine::start() {
+  store_.load();
+  script_->onSceneStart();
+  store_.commit();
+}
+
+void Engine::run(const Operation& operation) {
+  operation.run();
+  store_.commit();
+}
+
+// ---- Touches ----
+
+void Engine::touchDown(Point point, int64_t finger) {
+  if (paused_ || finger_) return;
+  finger_ = finger;
+  held_ = stage_.liveButtonAt(point);
+  changed_ = changed_ || (held_ != nullptr && !held_->picture.empty());
+}
+
+void Engine::touchUp(Point point, int64_t finger) {
+  if (finger_ != finger) return;
+  const StageObject* button = held_;
+  cancelTouch();
+  if (button == nullptr || button != stage_.liveButtonAt(point)) return;
+  if (button->data->press == kCloseAdvert) {
+    setAdvertCardShown(false);
+  } else {
+    run(*script_->findOperation(button->data->press));
+  }
+}
+
+void Engine::cancelTouch() {
+  changed_ = changed_ || held_ != nullptr;
+  held_ = nullptr;
+  finger_.reset();
+}
+
+void Engine::tap(Point point) {
+  touchDown(point);
+  touchUp(point);
+}
+
+// ---- Time ----
+
+void Engine::advance(GameTime elapsed) {
+  if (paused_) return;
+  changed_ = changed_ || moving();
+  const GameTime until = now_ + elapsed;
+  while (!calls_.empty() && calls_.front().due <= until) {
+    const TimedCall call = calls_.front();
+    calls_.erase(calls_.begin());
+    now_ = call.due;
+    run(*call.operation);
+  }
+  now_ = until;
+}
+
+void Engine::pause() {
+  cancelTouch();
+  paused_ = true;
+  script_->onAppPause(true);
+  store_.commit();
+}
+
+void Engine::resume() {
+  paused_ = false;
+  changed_ = true;
+  script_->onAppPause(false);
+  store_.commit();
+}
+
+std::optional<GameTime> Engine::timeToNextCall() const {
+  if (paused_ || calls_.empty()) return {};
+  return calls_.front().due - now_;
+}
+
+std::vector<std::string_view> Engine::upcomingPictures(size_t most) const {
+  std::vector<std::string_view> names;
+  for (const TimedCall& call : calls_) {
+    if (names.size() == most) break;
+    if (!call.operation->picture) continue;
+    const std::string_view name = assets_.pictures[call.operation->picture.id];
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+const Operation* Engine::operationNamed(std::string_view name) {
+  const Operation* operation = script_->findOperation(name);
+  if (operation == nullptr) unknownNames_.emplace(name);
+  return operation;
+}
+
+void Engine::schedule(std::string_view operation, Millis delay) {
+  trace("schedule", operation, delay);
+  const TimedCall call{now_ + delay, operationNamed(operation)};
+  if (call.operation == nullptr) return;
+  const auto sooner = [](const TimedCall& a, const TimedCall& b) { return a.due < b.due; };
+  calls_.insert(std::upper_bound(calls_.begin(), calls_.end(), call, sooner), call);
+}
+
+void Engine::cancel(std::string_view operation) {
+  trace("cancel", operation);
+  const Operation* cancelled = operationNamed(operation);
+  std::erase_if(calls_, [&](const TimedCall& call) { return call.operation == cancelled; });
+}
+
+// ---- The scene ----
+
+void Engine::trace(std::string_view call, const auto&... arguments) {
+  if (!tracer_) return;
+  std::ostringstream line;
+  line << std::boolalpha << '@' << now_ << ' ' << call;
+  ((line << ' ' << arguments), ...);
+  tracer_(line.str());
+}
+
+// What is hidden can change without a new frame.
+StageObject& Engine::change(int id) {
+  changed_ = changed_ || stage_[id].shown;
+  return stage_[id];
+}
+
+Object Engine::findObject(std::string_view name) {
+  trace("findObject", name);
+  for (size_t kind = 0; kind < adverts_.size(); ++kind) {
+    if (adverts_[kind].name == name)
+      return {static_cast<int>(stage_.objects().size() + kind), adverts_[kind].name};
+  }
+  const StageObject* object = stage_.find(name);
+  return object == nullptr ? Object{} : Object{stage_.idOf(name), object->data->name};
+}
+
+void Engine::setShown(Object object, bool shown) {
+  trace("setShown", object.name, shown);
+  changed_ = changed_ || stage_[object.id].shown != shown;
+  stage_[object.id].shown = shown;
+}
+
+Picture Engine::picture(Object holder) {
+  trace("picture", holder.name);
+  const auto& names = assets_.pictures;
+  const auto found = std::find(names.begin(), names.end(), stage_[holder.id].picture);
+  return found == names.end() ? Picture{} : Picture{static_cast<int>(found - names.begin()), *found};
+}
+
+void Engine::setPicture(Object holder, Picture picture) {
+  trace("setPicture", holder.name, picture.name);
+  change(holder.id).picture = assets_.pictures.at(picture.id);
+}
+
+void Engine::setTint(Object holder, Colour colour) {
+  trace("setTint", holder.name, colour);
+  change(holder.id).tint = colour;
+}
+
+void Engine::setEnabled(Button button, bool enabled) {
+  trace("setEnabled", button.name, enabled);
+  change(button.id).enabled = enabled;
+}
+
+void Engine::setText(Label label, std::string_view text) {
+  trace("setText", label.name, text);
+  change(label.id).text = text;
+}
+
+void Engine::setColour(Label label, Colour colour) {
+  trace("setColour", label.name, colour);
+  change(label.id).textColour = colour;
+}
+
+void Engine::playClip(Player player, std::string_view clip) {
+  trace("playClip", player.name, clip);
+  change(player.id);
+  if (!stage_.playClip(player.id, clip, now_)) unknownNames_.emplace(clip);
+}
+
+// ---- Sound and network ----
+
+void Engine::playOnce(Source source, Sound sound) {
+  trace("playOnce", source.name, sound.name);
+  host_.playEffect(assets_.sounds.at(sound.id), volumes_.at(source.id));
+}
+
+void Engine::play(Source source) {
+  trace("play", source.name);
+  const SourceData& data = scene_.sources.at(source.id);
+  if (!data.clip.empty()) host_.playSource(source.id, data.clip, data.loop, volumes_[source.id]);
+}
+
+void Engine::stop(Source source) {
+  trace("stop", source.name);
+  host_.stopSource(source.id);
+}
+
+void Engine::setVolume(Source source, float volume) {
+  trace("setVolume", source.name, volume);
+  volumes_.at(source.id) = std::clamp(volume, 0.F, 1.F);
+}
+
+void Engine::openUrl(std::string_view url) {
+  trace("openUrl", url);
+  host_.openUrl(url);
+}
+
+bool Engine::networkReachable() {
+  trace("networkReachable");
+  return host_.networkReachable();
+}
+
+// ---- Adverts ----
+
+Advert Engine::advertOf(Object object, AdvertKind kind) {
+  const int number = static_cast<int>(kind);
+  return object.id == std::ssize(stage_.objects()) + number ? Advert{number, object.name} : Advert{};
+}
+
+void Engine::onStartPlaying(Advert advert, AdvertCallback callback) {
+  trace("onStartPlaying", advert.name);
+  if (advert) adverts_.at(advert.id).onStartPlaying = std::move(callback);
+}
+
+void Engine::initRewardedVideo(Advert advert) { trace("initRewardedVideo", advert.name); }
+
+void Engine::initVideoInterstitial(Advert advert) { trace("initVideoInterstitial", advert.name); }
+
+void Engine::playRewardedVideo(Advert advert) {
+  trace("playRewardedVideo", advert.name);
+  showAdvert(advert);
+}
+
+void Engine::playVideoInterstitial(Advert advert) {
+  trace("playVideoInterstitial", advert.name);
+  showAdvert(advert);
+}
+
+void Engine::showInterstitial(Advert advert, int slot) {
+  trace("showInterstitial", advert.name, slot);
+  showAdvert(advert);
+}
+
+void Engine::showAdvert(Advert advert) {
+  if (!advert || stage_.find(kAdvertCard)->shown) return;
+  setAdvertCardShown(true);
+  const AdvertObject& object = adverts_.at(advert.id);
+  if (object.onStartPlaying) object.onStartPlaying(object.name, kAdvertCard);
+}
+
+void Engine::setAdvertCardShown(bool shown) {
+  for (const std::string_view name : {kAdvertCard, kAdvertClose}) stage_[stage_.idOf(name)].shown = shown;
+  changed_ = true;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,144 @@
+#include "engine/stage.h"
+
+#include <algorithm>
+
+namespace kolvane {
+namespace {
+
+constexpr Colour kDisabledLook{0.6F, 0.6F, 0.6F, 0.6F};
+constexpr Colour kHeldLook{0.72F, 0.72F, 0.72F, 1};
+constexpr float kHeldScale = 0.96F;
+
+bool takesAway(std::string_view clip) { return clip == "www2" || clip == "Twww2" || clip.ends_with("Out"); }
+
+Colour operator*(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The font has no heavy heart, and nothing to show for the selector that follows it.
+std::string drawable(std::string text) {
+  for (const auto& [from, to] :
+       {std::pair<std::string_view, std::string_view>{"\u2764", "\u2665"}, {"\uFE0E", ""}}) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
+      text.replace(at, from.size(), to);
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+void draw(const StageObject& object, Pose pose, Colour look, DrawList& list) {
+  const ObjectData& data = *object.data;
+  const Point centre = data.rect.centre();
+  const float width = data.rect.width * pose.scale;
+  const float height = data.rect.height * pose.scale;
+  const Rect rect{centre.x + pose.x - width / 2, centre.y + pose.y - height / 2, width, height};
+  look.a *= pose.opacity;
+  if (look.a <= 0 || !rect.overlaps(kCanvas)) return;
+
+  using Kind = DrawItem::Kind;
+  if (data.fill) list.push_back({Kind::kFill, rect, *data.fill * look});
+  if (!object.picture.empty())
+    list.push_back({Kind::kPicture, rect, object.tint * look, std::string(object.picture)});
+  if (std::string text = drawable(object.text); !text.empty()) {
+    list.push_back({Kind::kText, rect, object.textColour * look, std::move(text), data.size, pose.scale,
+                    data.alignLeft});
+  }
+}
+
+}  // namespace
+
+StageObject::StageObject(const ObjectData& data)
+    : data(&data),
+      shown(data.shown),
+      picture(data.picture),
+      text(data.text.value_or("")),
+      textColour(data.colour) {}
+
+Stage::Stage(const std::vector<ObjectData>& layout) : objects_(layout.begin(), layout.end()) {
+  for (const ObjectData& data : layout) ids_.emplace(data.name, static_cast<int>(ids_.size()));
+}
+
+int Stage::idOf(std::string_view name) const {
+  const auto found = ids_.find(name);
+  return found == ids_.end() ? Object::kEmpty : found->second;
+}
+
+const StageObject* Stage::find(std::string_view name) const {
+  const int id = idOf(name);
+  return id == Object::kEmpty ? nullptr : &objects_[id];
+}
+
+// On a hidden object a clip lands at its end at once.
+bool Stage::playClip(int id, std::string_view clip, GameTime now) {
+  StageObject& object = objects_.at(id);
+  const auto found = object.data->clips.find(clip);
+  if (found == object.data->clips.end()) return false;
+  object.motion = &found->second;
+  object.motionStart = object.shown ? now : now - object.motion->length();
+  object.leaving = takesAway(clip);
+  return true;
+}
+
+bool Stage::isMoving(GameTime now) const {
+  return std::any_of(objects_.begin(), objects_.end(), [&](auto& o) { return o.shown && o.isMoving(now); });
+}
+
+const StageObject* Stage::liveButtonAt(Point point) const {
+  const auto top = std::find_if(objects_.rbegin(), objects_.rend(), [&](const StageObject& object) {
+    return object.stopsTouches() && object.data->area.contains(point);
+  });
+  return top != objects_.rend() && top->isLive() ? &*top : nullptr;
+}
+
+// The button's centre if that is free. Otherwise any free patch has a corner on the edges of what covers it.
+std::optional<Point> Stage::reach(const StageObject& button) const {
+  if (!button.isLive()) return {};
+  const Rect area = button.data->area;
+  std::vector<Rect> covers;
+  for (const StageObject& above : objects().subspan(&button - objects_.data() + 1)) {
+    if (above.stopsTouches() && above.data->area.overlaps(area)) covers.push_back(above.data->area);
+  }
+  const auto isFree = [&](Point point) {
+    return area.contains(point) && kCanvas.contains(point) &&
+           std::none_of(covers.begin(), covers.end(), [&](Rect cover) { return cover.contains(point); });
+  };
+  if (isFree(area.centre())) return area.centre();
+
+  std::vector<Point> corners{{area.x, area.y}};
+  for (const Rect cover : covers) corners.push_back({cover.right(), cover.bottom()});
+  for (const Point across : corners) {
+    for (const Point down : corners) {
+      if (const Point point{across.x, down.y}; isFree(point)) return point;
+    }
+  }
+  return {};
+}
+
+std::vector<Target> Stage::targets() const {
+  std::vector<Target> found;
+  for (const StageObject& object : objects_) {
+    if (const std::optional<Point> at = reach(object)) found.push_back({&object, *at});
+  }
+  return found;
+}
+
+DrawList Stage::drawList(GameTime now, const StageObject* held) const {
+  DrawList list;
+  for (const StageObject& object : objects_) {
+    if (!object.shown) continue;
+    Pose pose;
+    if (object.motion != nullptr) {
+      pose = object.motion->poseAt(
+          static_cast<Millis>(std::min<GameTime>(now - object.motionStart, object.motion->length())));
+    }
+    Colour look;
+    if (!object.enabled) {
+      look = kDisabledLook;
+    } else if (&object == held) {
+      look = kHeldLook;
+      pose.scale *= kHeldScale;
+    }
+    draw(object, pose, look, list);
+  }
+  return list;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,66 @@
+// The scene's objects as they are now: what is drawn, and what a finger meets.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+#include "engine/draw_list.h"
+#include "engine/scene_data.h"
+
+namespace kolvane {
+
+using GameTime = int64_t;  // milliseconds since the start, without the time spent in the background
+
+struct StageObject {
+  explicit StageObject(const ObjectData& data);
+
+  const ObjectData* data;
+  bool shown;
+  bool enabled = true;
+  bool leaving = false;  // its last clip takes it away, so it takes no touches
+  std::string_view picture;
+  Colour tint;
+  std::string text;
+  Colour textColour;
+  const Motion* motion = nullptr;
+  GameTime motionStart = 0;
+
+  bool isButton() const { return !data->press.empty(); }
+  bool stopsTouches() const { return shown && !leaving && (isButton() || data->blocks); }
+  bool isLive() const { return stopsTouches() && isButton() && enabled; }
+  bool isMoving(GameTime now) const { return motion != nullptr && now < motionStart + motion->length(); }
+};
+
+// A button that can be pressed now, and a point where it can.
+struct Target {
+  const StageObject* object;
+  Point at;
+};
+
+class Stage {
+ public:
+  explicit Stage(const std::vector<ObjectData>& layout);
+
+  StageObject& operator[](int id) { return objects_.at(id); }
+  std::span<const StageObject> objects() const { return objects_; }
+  int idOf(std::string_view name) const;  // Object::kEmpty if there is none
+  const StageObject* find(std::string_view name) const;
+
+  // False if the object has no such clip.
+  bool playClip(int id, std::string_view clip, GameTime now);
+  bool isMoving(GameTime now) const;
+
+  const StageObject* liveButtonAt(Point point) const;
+  std::optional<Point> reach(const StageObject& button) const;
+  std::vector<Target> targets() const;
+
+  DrawList drawList(GameTime now, const StageObject* held) const;
+
+ private:
+  std::vector<StageObject> objects_;
+  std::unordered_map<std::string_view, int> ids_;
+};
+
+}  // namespace kolvane

@@ -1,0 +1,34 @@
+// The game's integers in memory, and which of them the storage has yet to hear of.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/host.h"
+
+namespace kolvane {
+
+class Store {
+ public:
+  explicit Store(Storage& storage) : storage_(storage) {}
+
+  void load();
+  int read(std::string_view key) const;
+  void write(std::string_view key, int value);
+  void commit();
+
+ private:
+  struct Entry {
+    int value = 0;
+    std::optional<int> stored;
+  };
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
+  Storage& storage_;
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  bool written_ = false;
+};
+
+}  // namespace kolvane
