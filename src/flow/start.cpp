@@ -1,0 +1,111 @@
+// Start-up, the autosave, and the reset for a new game.
+
+#include "director/director.h"
+
+namespace kolvane {
+namespace {
+
+constexpr int kEmptyCode = 0;
+constexpr int kUnknownCode = 99;
+
+}  // namespace
+
+// A saved key is its field's name, with the index for an entry of an array: "item12[3]".
+void GameDirector::listSavedValues() {
+  for (const Field& field : fields()) {
+    if (field.role != Role::kSaved && field.role != Role::kLasting) continue;
+    if (Ints* const* array = std::get_if<Ints*>(&field.value)) {
+      for (size_t i = 0; i < field.leastLength; ++i) {
+        savedValues.push_back({field.name + "[" + std::to_string(i) + "]", &(**array)[i], field.role});
+      }
+    } else {
+      savedValues.push_back({field.name, std::get<int*>(field.value), field.role});
+    }
+  }
+}
+
+void GameDirector::fillCaches() {
+  int position = 0;
+  for (Source* source :
+       {&audioSource, &TAIm01audio, &TAIm02audio, &lightBELLaudio, &SA1audio, &G2audio, &HHaudio}) {
+    source->bind(platform.soundSource(position++));
+  }
+  for (const Field& field : fields()) {
+    if (Player* const* player = std::get_if<Player*>(&field.value)) {
+      (*player)->bind(platform.playerOf(platform.findObject(Name(field.name).substr(1))));
+    }
+  }
+}
+
+void GameDirector::onSceneStart() {
+  initAdverts();
+  fillCaches();
+
+  for (const SavedValue& saved : savedValues) *saved.value = platform.readInt(saved.key);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    box[slot] = boxINkara(boxIN_[slot]);
+    sitem(slot, box_[slot]);
+  }
+
+  bokesi();
+  boxEN();
+  hide(boS, boR, boL);
+  showTitle();
+  ga004he = 1;
+  idoyou = dengenon = 0;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (boxjo[slot] == 1) show(boxha_[slot]);
+  }
+  platform.setVolume(lightBELLaudio, kBellVolume);
+  platform.setVolume(TAIm01audio, kWipeVolume);
+  platform.setVolume(TAIm02audio, kWipeVolume);
+
+  // Nothing saves these three flags; only a value from the scene can have set them.
+  if (kadoLraito == 0 && kadoRraito == 0) view(wallPicture(Wall::kDesk));
+  if (ST00 == 1) {
+    ST00 = 0;
+    show(white00);
+    schedule(OP(ST000), 100);
+    schedule(OP(ST001), 1000);
+  }
+  if (kadoLraito == 1) showLamp(Lamp::kLeft);
+  if (kadoRraito == 1) showLamp(Lamp::kRight);
+}
+
+void GameDirector::ST000() { playClip("fadeOut", Awhite00); }
+
+void GameDirector::ST001() { hide(white00); }
+
+void GameDirector::SAVE() {
+  for (int slot = 0; slot < kSlots; ++slot) boxIN_[slot] = boxINhe(box[slot]);
+  for (const SavedValue& saved : savedValues) platform.writeInt(saved.key, *saved.value);
+}
+
+int GameDirector::boxINhe(const Text& boxNKAMI) const {
+  if (boxNKAMI == kEmptySlot) return kEmptyCode;
+  const int number = numberOf(boxNKAMI);
+  return number == kNone ? kUnknownCode : number + 1;
+}
+
+Text GameDirector::boxINkara(int boxINdore) const {
+  return boxINdore >= 1 && boxINdore <= kItems ? item[boxINdore - 1] : Text(kEmptySlot);
+}
+
+// Changes memory only; the next autosave makes it last.
+void GameDirector::hazi() {
+  for (const SavedValue& saved : savedValues) {
+    if (saved.role == Role::kSaved) *saved.value = 0;
+  }
+  sekiLW = sekiLB = sekiRW = sekiRB = 1;
+  HINT1 = HintStage::kStart;
+  GnoST = Talk::kIntroduction;
+  SHcount = TAPw = cardOR = kadoLraito = kadoRraito = 0;
+  kadopiano = ongaku = ga004daiza = 0;
+
+  std::fill(box.begin(), box.end(), kEmptySlot);
+  clearSelection();
+  blankRows();
+  for (const Object slot : box_) platform.setPicture(slot, kara);
+}
+
+}  // namespace kolvane
