@@ -1,0 +1,88 @@
+// The safe's opening, every road through the battle, and the escape.
+
+#include <gmock/gmock.h>
+
+#include "soak/promise.h"
+
+namespace kolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+TEST(Battle, SafeOpensOnTime) {
+  Playing p;
+  p.upTo("safe").play("kinkoTE kinkoTEOP");
+  const auto calls = p.trace("boL5 60", "");
+  EXPECT_THAT(calls,
+              IsSupersetOf({"@1500 setPicture ga005H kinOP1", "@3000 playOnce audioSource kinkoAKEaudio",
+                            "@7200 play HHaudio", "@12700 stop HHaudio", "@14700 play G2audio",
+                            "@15700 setShown BAok true"}));
+  EXPECT_TRUE(p.live("BAok")) << "the panel waits";
+}
+
+TEST(Battle, EachLosingRoadEndsOnceAtItsTime) {
+  struct Road {
+    const char *before, *press;
+    size_t frames;
+    int gameOver;
+  };
+  const Road roads[] = {
+      {"", "BAok", 64, 20900},
+      {"BAok 20.8", "DRBAbo", 39, 6100},
+      {"BAok box5", "DRBAbo", 47, 7500},
+      {"BAok box0", "DRBAbo", 54, 11700},
+      {"BAok box0 DRBAbo 0.45", "DRBAbo2", 37, 5500},
+  };
+  for (const Road& road : roads) {
+    Playing p;
+    p.upTo("battle").play(road.before);
+    const auto calls = p.trace(std::string(road.press) + " 60", "");
+    const std::string at = "@" + std::to_string(road.gameOver);
+    EXPECT_THAT(
+        calls,
+        testing::Contains(testing::HasSubstr("setPicture ga005")).Times(static_cast<int>(road.frames)));
+    EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("lasaudio")).Times(1));
+    EXPECT_THAT(calls, IsSupersetOf({at + " stop G2audio", at + " setPicture clearG GOga"}));
+    EXPECT_EQ(p.storage.values["KIROpoiYOU34"], road.gameOver == 7500 ? 3 : 0);
+    EXPECT_NO_THROW(checkNoLeftovers(p));
+  }
+}
+
+TEST(Battle, FlyingDragonIsSavedAtTheTap) {
+  Playing p;
+  EXPECT_EQ(p.upTo("battle").play("BAok box5 DRBAbo").storage.values["KIROpoiYOU34"], 3);
+}
+
+TEST(Battle, IsWonAfterAContinueAndUpToTheLastMoment) {
+  Playing p;
+  p.upTo("battle").play("BAok 23 advertClose boGOCONTE 2");
+  EXPECT_EQ(p.picture(), "kinkoZEN5");
+  p.play("kinkoTE kinkoTEOP boL5 16 BAok box0 DRBAbo 11.699 box5 DRBAbo2");
+  EXPECT_EQ(p.play("2.6").picture("ga005L"), "DRBAX9") << "of two frames due together, the later row stands";
+  EXPECT_THAT(p.trace("30", "G2audio"), ElementsAre("@1000 stop G2audio"));
+  EXPECT_EQ(p.picture(), "DRBAXu12");
+  EXPECT_EQ(p.storage.values["ga006KO"], 1);
+  EXPECT_EQ(p.play("boS").picture(), "hazime3");
+}
+
+TEST(Escape, WalkthroughReachesTheClearScreenAndTheTitle) {
+  Playing p;
+  p.through("escape");
+  EXPECT_EQ(p.picture("clearG"), "CLga");
+  EXPECT_EQ(p.text("CLPsen"), "やりこみ達成率：45 % ");
+  EXPECT_EQ(p.number("KIROpoiYOU35"), 0);
+  EXPECT_FALSE(p.shown("CLcome"));
+  EXPECT_TRUE(p.play("boTAI2 2").live("start"));
+}
+
+// The solver knows the codes, so it needs neither the handkerchief nor the stepladder.
+TEST(Escape, WithTheLeastEquipmentEarnsItsRecord) {
+  Playing p;
+  solve(p);
+  EXPECT_EQ(p.get("box"), "ライト２|プラスドラ|ロケットパンチ|カードキー|最終鍵|空|空");
+  EXPECT_EQ(p.storage.values["KIROpoiYOU35"], 3);
+}
+
+}  // namespace
+}  // namespace kolvane

@@ -1,0 +1,144 @@
+// Touches, clips, time and the store, and what the driver makes of bad commands.
+
+#include <gmock/gmock.h>
+
+#include "playing.h"
+
+namespace kolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+Point centreOf(const Playing& p, std::string_view name) { return p.object(name).data->area.centre(); }
+
+std::optional<DrawItem> drawn(const Playing& p, std::string_view content) {
+  for (const DrawItem& item : p.game->engine.drawList()) {
+    if (item.content == content) return item;
+  }
+  return {};
+}
+
+TEST(Touch, OneFingerPressesOneButtonWhenItLifts) {
+  Playing p;
+  p.through("start");
+  Engine& engine = p.game->engine;
+  const float atRest = drawn(p, "arrowLeft")->colour.r;
+
+  engine.touchDown(centreOf(p, "boL"), 1);
+  EXPECT_LT(drawn(p, "arrowLeft")->colour.r, atRest) << "it answers at once";
+  engine.touchDown(centreOf(p, "boR"), 2);
+  engine.touchUp(centreOf(p, "boR"), 2);
+  EXPECT_EQ(p.number("viewIDO"), 1);
+  engine.touchUp(centreOf(p, "boL"), 1);
+  EXPECT_EQ(p.number("viewIDO"), 2);
+
+  engine.touchDown(centreOf(p, "boL"));
+  engine.touchUp(centreOf(p, "boR"));
+  EXPECT_EQ(p.number("viewIDO"), 2) << "a finger that slides off presses nothing";
+}
+
+TEST(Touch, DisabledButtonLooksItAndDoesNothing) {
+  Playing p;
+  EXPECT_LT(drawn(p, "つづきから")->colour.a, drawn(p, "はじめから")->colour.a);
+  p.game->engine.tap(centreOf(p, "start"));
+  EXPECT_FALSE(p.game->engine.timeToNextCall());
+}
+
+TEST(Clips, EaseAndStayAndLandAtOnceOnHiddenObjects) {
+  Playing p;
+  p.play("TBK 1.05");
+  const float early = drawn(p, "TBKg1")->colour.a;
+  p.play("1");
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 1);
+  EXPECT_EQ(drawn(p, "TBKg1")->colour.a, 1);
+
+  p.play("TBKr*3 0.01 hazimekara 3 TBKr*3 0.01 menu menuA");
+  EXPECT_TRUE(p.shown("TBK001"));
+  EXPECT_FALSE(drawn(p, "TBKg3")) << "it left while hidden, and has not come back yet";
+}
+
+TEST(Time, LateFrameRunsEachCallAtItsOwnTimeAndPauseStopsIt) {
+  Playing p;
+  p.play("hazimekara 0.5; pause; 100");
+  EXPECT_TRUE(p.shown("ga0"));
+  EXPECT_THAT(p.trace("resume; 60", "setPicture TBK001"), ElementsAre("@1900 setPicture TBK001 TBKg1"));
+}
+
+TEST(Time, StillScreenNeedsNoFrame) {
+  Playing p;
+  Engine& engine = p.game->engine;
+  p.through("start").play("5");
+  engine.takeChange();
+  p.play("5");
+  EXPECT_FALSE(engine.takeChange() || engine.moving() || engine.timeToNextCall());
+  p.play("boL");
+  EXPECT_TRUE(engine.takeChange());
+}
+
+TEST(Store, CommitsWhatChangedOnceAfterTheEventAndOffersItAgainAfterAFailure) {
+  struct Recorder : Storage {
+    std::vector<SavedValues> commits;
+    bool works = true;
+    SavedValues load() override { return {{"a", 1}, {"b", 2}}; }
+    bool commit(const SavedValues& changed) override {
+      if (works) commits.push_back(changed);
+      return works;
+    }
+  } storage;
+  Store store(storage);
+  store.load();
+
+  store.write("a", 7);
+  store.write("a", 1);
+  store.write("b", 2);
+  store.commit();
+  EXPECT_THAT(storage.commits, IsEmpty());
+
+  storage.works = false;
+  store.write("b", 3);
+  store.commit();
+  storage.works = true;
+  store.write("c", 0);
+  store.commit();
+  store.commit();
+  EXPECT_THAT(storage.commits, ElementsAre(SavedValues{{"b", 3}, {"c", 0}}));
+}
+
+TEST(Driver, AnswersInItsOwnForms) {
+  Playing p;
+  EXPECT_EQ(p.execute("see Tpasen"), "shown - 0%\n");
+  EXPECT_EQ(p.execute("see ga001"), "hidden ga1\n");
+  p.play("set item12[4] 1; set box[1] ライト２; set s1 two words");
+  EXPECT_EQ(p.get("item12[4]"), "1");
+  EXPECT_EQ(p.get("box"), "空|ライト２|空|空|空|空|空");
+  EXPECT_EQ(p.get("s1"), "two words");
+  p.play("SNS");
+  EXPECT_THAT(p.execute("targets"), testing::MatchesRegex("([LR]al( [0-9]+){4}\n){2}"));
+}
+
+TEST(Driver, GivesTheReasonForEachBadCommand) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jump", "is no command"},          {"press", "lacks an argument"},
+      {"press Ral Lal", "too many"},      {"press nothing", "is no object"},
+      {"press ga0", "is no button"},      {"press boL", "is hidden"},
+      {"press start", "is disabled"},     {"press TBK", "is covered"},
+      {"tap 1 nan", "is not a number"},   {"tap 720 0", "off the canvas"},
+      {"wait -1", "no time to wait"},     {"wait 1e30", "no time to wait"},
+      {"call itemire", "no operation"},   {"get nothing", "is no field"},
+      {"get item12[12]", "out of range"}, {"get item12[", "is no field"},
+      {"get HINT1[0]", "is no array"},    {"set HINT1 99999999999", "is not an int"},
+      {"set ga1 x", "an array entry"},    {"set item12 1", "an array entry"},
+  };
+  Playing p;
+  p.play("resume");  // the advert card covers the title
+  for (const auto& [command, reason] : cases) {
+    EXPECT_THAT([&] { p.execute(command); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+  }
+}
+
+}  // namespace
+}  // namespace kolvane

@@ -1,0 +1,168 @@
+// Start-up and the save, the title, the questions, adverts and records.
+
+#include <gmock/gmock.h>
+
+#include "playing.h"
+
+namespace kolvane {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::StartsWith;
+
+TEST(Start, FirstRunSavesAllKeysAsZeroAndCannotContinue) {
+  Playing p;
+  EXPECT_EQ(p.storage.values.size(), 98);
+  EXPECT_THAT(p.storage.values, Each(Pair(testing::_, 0)));
+  EXPECT_FALSE(p.live("start"));
+  p.play("hazimekara 3 TBKr*2").restart();
+  EXPECT_FALSE(p.live("start")) << "a game begins when its how-to-play book is closed";
+}
+
+TEST(Start, UnknownItemCodesLoadAsEmpty) {
+  Playing p({{"boxIN0", 13}, {"boxIN1", 99}, {"boxIN2", -1}, {"boxIN3", 12}});
+  EXPECT_EQ(p.get("box"), "空|空|空|ロケットパンチ|空|空|空");
+  EXPECT_EQ(p.picture("box3"), "simage11");
+  EXPECT_EQ(p.storage.values["boxIN0"], 0);
+  EXPECT_EQ(p.play("set box[0] なし; call SAVE").storage.values["boxIN0"], 99);
+}
+
+TEST(Flow, PlayerLooksAroundIsKilledAndContinues) {
+  Playing p;
+  p.through("start");
+  const std::pair<const char*, const char*> looks[] = {
+      {"botukue", "tukue"},
+      {"kboobuze", "obuze"},
+      {"boS kbohikidasi", "hikidasi"},
+      {"boS*2", "ga1"},
+      {"boLraito", "Lraito"},
+      {"boS boRraito", "Rraito"},
+      {"boS boL", "ga2"},
+      {"boLraito2", "Lraito"},
+      {"boS bokabee", "xkabee"},
+      {"boS boueki", "ueki"},
+      {"boS bohako", "hakoga"},
+      {"boS boisu isuB", "isuURA"},
+      {"boS book", "isu2"},
+      {"bookOFF", "isu"},
+      {"boS boL", "ga3"},
+      {"botokei botokei2", "tokei"},
+      {"boS bodoa doornobu", "nobuG1"},
+      {"boS", "doa"},
+      {"boS boL bogreenbox", "ga4"},
+      {"boRraito2", "Rraito"},
+      {"boS boaka", "aka"},
+      {"boS akaS", "GakaS"},
+      {"boS botana kbotanasita", "tanasitaA"},
+      {"boS", "tana"},
+      {"boS botobira kbotobiramae", "ga004"},
+      {"boS", "tobiramae"},
+      {"boS bopiano kbopiano", "pianosita1"},
+      {"denti batu", "pianosita2"},
+      {"menu menuK Lal menuT Lal menuA 1 TBKr*3 0.1 menuOFF boS", "piano"},
+  };
+  for (const auto& [presses, picture] : looks) EXPECT_EQ(p.play(presses).picture(), picture) << presses;
+
+  SavedValues before = p.storage.values;
+  p.restart();
+  p.play("start 2 box0");
+  before["ga004he"] = 1;
+  EXPECT_EQ(p.storage.values, before);
+  EXPECT_EQ(p.get("onitem"), "電池");
+  EXPECT_EQ(p.picture(), "ga1");
+}
+
+TEST(Flow, NewGameKeepsTheRecordsAndNothingElse) {
+  Playing fresh;
+  fresh.through("start");
+  Playing p;
+  p.upTo("key").play("box0 menu menuT Ral 2.1 advertClose hazimekara Lal hazimekara Ral 3 TBKr*3 0.1");
+  for (const auto& [key, value] : p.storage.values) {
+    if (!key.starts_with("KIROpoiYOU")) {
+      EXPECT_EQ(value, fresh.storage.values[key]) << key;
+    }
+  }
+  EXPECT_EQ(p.number("KIROpoiYOU11"), 4);
+  EXPECT_EQ(p.get("boxjo"), "0|0|0|0|0|0|0");
+  EXPECT_TRUE(p.play("boR").live("botana")) << "the wall that was left is unlocked again";
+}
+
+TEST(Flow, GoingToTheTitleHidesDigitsAndScrews) {
+  for (const auto& [closeUp, overlay] :
+       {std::pair{"botukue khako pass", "la3"}, {"boR botana kbotanaS", "nezi2"}}) {
+    Playing p;
+    EXPECT_TRUE(p.through("start").play(closeUp).shown(overlay));
+    EXPECT_FALSE(p.play("menu menuT Ral 2").shown(overlay));
+  }
+}
+
+TEST(Flow, NoPressCountsUntilTheWipeIsGone) {
+  Playing title;
+  title.through("start").restart();
+  Playing gameOver;
+  gameOver.upTo("battle").play("BAok 23 advertClose");
+  for (const auto& [p, button] : {std::pair{&title, "start"}, {&gameOver, "boGOCONTE"}}) {
+    p->play(button);
+    for (const char* wait : {"0", "0.099", "1.9"}) EXPECT_THAT(p->play(wait).execute("targets"), IsEmpty());
+    EXPECT_TRUE(p->play("0.001").live("menu"));
+  }
+}
+
+TEST(Flow, ClosingBookTakesNoFurtherPress) {
+  Playing p;
+  EXPECT_FALSE(p.play("TBK 1 TBKr*3").live("TBKr")) << "it would open on page 2 the next time";
+}
+
+TEST(Flow, ReviewOpensTheLinkAndItsRecordIsSavedAtOnce) {
+  const std::pair<const char*, const char*> ways[] = {
+      {"start", "ReviewBO Ral"},
+      {"light", "menu menuK Ral"},
+      {"escape", "boR bodoa doornobu box6 nobu 14 Ral"},
+      {"escape", "boR bodoa doornobu box6 nobu 14 Lal boCre"}};
+  for (const auto& [chapter, presses] : ways) {
+    Playing p;
+    p.upTo(chapter).play(presses);
+    EXPECT_THAT(p.openedUrls, ElementsAre("market://details?id=com.vrin.kolvane"));
+    EXPECT_EQ(p.storage.values["KIROpoiYOU32"], 3) << presses;
+  }
+}
+
+TEST(Flow, OtherAppsCaptionDoesNotOutliveItsPanel) {
+  Playing p;
+  p.through("escape").play("boCma 0.9 KIBUNbo mbookNO4 2");
+  EXPECT_THAT(p.openedUrls, ElementsAre(StartsWith("https://")));
+  EXPECT_FALSE(p.shown("KIBUNkome"));
+  EXPECT_TRUE(p.live("boTAI2"));
+}
+
+TEST(Adverts, ComeAtTheirPlacesAsOneCard) {
+  Playing p;
+  EXPECT_THAT(p.through("start").trace("menu menuT Ral 3", " playVideo"),
+              ElementsAre("@2100 playVideoInterstitial interstitialUtility"));
+  p.play("pause; resume; advertClose");
+  EXPECT_FALSE(p.shown("advertCard")) << "a request while the card is up changes nothing";
+  EXPECT_FALSE(p.play("pause").shown("advertCard"));
+  EXPECT_TRUE(p.play("resume").live("advertClose"));
+}
+
+TEST(Records, ListShowsEachPageAndTheRateSurvivesAnyStoredValue) {
+  Playing p({{"KIROpoiYOU0", 50}, {"KIROpoiYOU2", 3}, {"KIROpoiYOU36", 12}});
+  EXPECT_EQ(p.text("Tpasen"), "15%");
+  p.play("hKOUKOU 0.7");
+  EXPECT_EQ(p.text("KIROw2"), "：光るライトを入手");
+  EXPECT_EQ(p.text("KIROw3"), "：アイテム②");
+  EXPECT_NE(p.object("KIROw2").textColour.b, p.object("KIROw3").textColour.b);
+  EXPECT_EQ(p.play("TBKr*2").picture("KIROc12"), "KIROcheYES");
+  EXPECT_EQ(p.picture("TBKr"), "TBKo");
+  EXPECT_EQ(p.play("TBKl").text("KIROw1"), "：助言その２");
+  EXPECT_EQ(p.picture("TBKr"), "TBKor");
+
+  const Playing huge({{"KIROpoiYOU1", INT_MAX}, {"KIROpoiYOU2", INT_MAX}});
+  EXPECT_EQ(huge.text("Tpasen"), "2147483647%");
+}
+
+}  // namespace
+}  // namespace kolvane

@@ -1,0 +1,147 @@
+// Loading the scene, the values that it may give, and a tour of all that it shows.
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "playing.h"
+
+namespace kolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+ObjectData& objectIn(SceneData& scene, std::string_view name) {
+  return *std::find_if(scene.objects.begin(), scene.objects.end(), [&](auto& o) { return o.name == name; });
+}
+
+TEST(Scene, MalformedFileIsRefusedWithItsNameAndTheFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{ name = ", ":1:"},
+      {R"({ name = "a" })", "a: lacks rect"},
+      {R"({ name = "a", rect = [1, 2, 3] })", "a: rect takes 4"},
+      {R"({ name = "a", rect = [1, 2, 3, 4], shown = 1 })", "a.shown: a value of the wrong kind"},
+      {R"({ name = "a", rect = [1, 2, 3, 4], prss = "b" })", "a: unknown key prss"},
+      {R"({ name = "a", rect = [1, 2, 3, 4], fill = "#12345g" })", "a: fill must be"},
+      {R"({ name = "a", rect = [1, 2, 3, 4], clips = { b = "c" } })", "a: no motion is named c"},
+      {R"({ name = "boL", rect = [1, 2, 3, 4] })", "boL: a second object"},
+  };
+  const fs::path folder = fs::path(testing::TempDir()) / ("kolvane-scene-" + std::to_string(getpid()));
+  const fs::path source = KOLVANE_SOURCE "/scene";
+  fs::create_directories(folder);
+  for (const char* part : {"layout", "motions.toml", "scene.toml"}) fs::copy(source / part, folder / part);
+  for (const auto& [row, fault] : cases) {
+    std::ofstream(folder / "layout/99-bad.toml") << "objects = [" << row << "]";
+    EXPECT_THAT([&] { loadScene(folder); },
+                ThrowsMessage<SceneError>(AllOf(HasSubstr("99-bad.toml"), HasSubstr(fault))));
+  }
+  fs::remove_all(folder);
+}
+
+TEST(Scene, EverythingMissingIsNamedAndTheStoreIsUntouched) {
+  SceneData scene = realScene();
+  scene.values.insert(
+      {{"nonsense", 1}, {"viewIDO", "three"}, {"passnum", Ints(5)}, {"SSS1Ex", Texts(15)}, {"color1", 1}});
+  objectIn(scene, "boL").name = "gone";
+  objectIn(scene, "boR").press.clear();
+  objectIn(scene, "labelA").text.reset();
+  objectIn(scene, "MGMG").clips.erase("MGMGpop");
+  scene.sources.pop_back();
+
+  Host host;
+  MemoryStorage storage;
+  const auto load = [&] { Game(scene, host, storage); };
+  for (const char* fault :
+       {"scene.toml: no field is named nonsense", "viewIDO has a value of the wrong kind", "passnum needs 6",
+        "SSS1Ex needs 16", "color1 is private", "no object boL", "boR lacks `press`", "labelA lacks `text`",
+        "MGMG lacks the clip MGMGpop", "7 sources"}) {
+    EXPECT_THAT(load, ThrowsMessage<SceneError>(HasSubstr(fault)));
+  }
+  scene = realScene();
+  objectIn(scene, "boR").press = "wboRR";
+  EXPECT_THAT(load, ThrowsMessage<SceneError>(HasSubstr("boR runs wboRR")));
+  EXPECT_THAT(storage.values, IsEmpty());
+}
+
+TEST(Scene, ItsValuesReplaceTheDefaults) {
+  SceneData scene = realScene();
+  Ints marks(20);
+  marks[2] = 1;
+  scene.values.insert({{"boxjo", marks}, {"ST00", 1}, {"kadoRraito", 1}, {"F01", "CLga"}});
+  Playing p({}, scene);
+  EXPECT_EQ(p.get("boxjo[19]"), "0");
+  EXPECT_TRUE(p.shown("boxha2") && p.shown("white00") && p.shown("kboLRraito"));
+  EXPECT_EQ(p.picture(), "Rraito");
+  EXPECT_EQ(p.picture("ga0"), "CLga");
+  EXPECT_FALSE(p.play("1").shown("white00"));
+}
+
+// Notes what has been shown and pressable, and checks each moment's targets.
+struct Tourist {
+  std::set<std::string> pictures, buttons;
+
+  void look(const Playing& p) {
+    for (const DrawItem& item : p.game->engine.drawList()) pictures.insert(item.content);
+    const std::vector<Target> targets = p.game->engine.stage().targets();
+    for (const Target& target : targets) {
+      const ObjectData& a = *target.object->data;
+      buttons.insert(a.name);
+      ASSERT_TRUE(a.area.width >= 88 && a.area.height >= 88 && kCanvas.contains(a.area))
+          << a.name << " is too small";
+      for (const Target& other : targets) {
+        const ObjectData& b = *other.object->data;
+        ASSERT_TRUE(!a.area.overlaps(b.area) || a.area.contains(b.area) || b.area.contains(a.area))
+            << a.name << " overlaps " << b.name;
+      }
+    }
+  }
+
+  void follow(const std::string& script) {
+    Playing p;
+    Engine& engine = p.game->engine;
+    std::ifstream file(KOLVANE_SOURCE "/tests/scripts/" + script);
+    for (std::string line; std::getline(file, line) && !testing::Test::HasFatalFailure(); look(p)) {
+      if (!line.starts_with("wait ")) {
+        if (Driver::isCommand(line)) p.execute(line);
+        continue;
+      }
+      const GameTime until = engine.now() + std::llround(std::stod(line.substr(5)) * 1000);
+      for (; engine.now() < until; look(p)) {
+        engine.advance(std::min(until - engine.now(), engine.timeToNextCall().value_or(until)));
+      }
+    }
+  }
+};
+
+TEST(Scene, TourShowsEveryPictureAndReachesEveryButton) {
+  Tourist tourist;
+  tourist.follow("walkthrough.txt");
+  tourist.follow("tour.txt");
+  Playing offline;
+  offline.online = false;
+  tourist.look(
+      offline.through("start").play("set bookHHH 999; boL boisu book bookON 3.5 mbookNO1 2.5 mbookQyes"));
+
+  // Only spare steps set the first four; DRBAX9 is due together with DRBAX8; an empty slot is hidden.
+  std::set<std::string> unseen;
+  for (const std::string& picture : offline.game->engine.assets().pictures) {
+    if (!tourist.pictures.contains(picture)) unseen.insert(picture);
+  }
+  EXPECT_THAT(unseen, testing::UnorderedElementsAre("DRHB8", "DRBAp2", "DRBAp9", "R1a", "DRBAX8", "kara"));
+
+  std::set<std::string> unreached;
+  for (const ObjectData& object : realScene().objects) {
+    if (!object.press.empty() && !tourist.buttons.contains(object.name)) unreached.insert(object.name);
+  }
+  EXPECT_THAT(unreached, testing::UnorderedElementsAre("Fsns", "Tsns", "SNStozi"));
+}
+
+}  // namespace
+}  // namespace kolvane
