@@ -160,7 +160,8 @@ class GameDirector final : public Progress,
   Family<WallControls, 1, 4> walls;
   bool sequenceHoldsRoom = false;
   bool detailViewOpen = false;
-  std::vector<Name> viewSteps;  // pending steps that make sense only in the view on screen
+  std::vector<Name> viewSteps;               // pending steps that make sense only in the view on screen
+  std::function<void()> ifViewStepsDropped;  // what they would have done besides drawing
   void defineWalls();
   void setRoomEnabled(bool enabled);
   void holdRoom();
@@ -215,6 +216,7 @@ class GameDirector final : public Progress,
   void itemire(int suzi, Picture itemban);
   void dorasentaku(int suzi, Picture itemban);
   void pickUp(int itemNumber, Picture emptied);
+  void pickUpBattery(int battery, Picture emptied);
 
   // ---- room/detail_view.cpp ----
   OPERATIONS(itemhiyo, itemkesi, wbatu, witembodenti, itemgousei, wcardyou);
@@ -246,7 +248,7 @@ class GameDirector final : public Progress,
   void defineLetterBox();
   void setLetterDial(int dial, int letter);
   void hideLetterDials();
-  void openLetterBox();
+  void openLetterBox(bool emptied);
 
   // ---- puzzles/cupboards.cpp, cabinet.cpp ----
   OPERATIONS(wbotanaL, wbotanaR, wsitakara, wtanaLop, wtanaRop, wtanaRop2, wnezi, wball1, wball2);

@@ -206,6 +206,11 @@ void Engine::setColour(Label label, Colour colour) {
   change(label.id).textColour = colour;
 }
 
+Player Engine::playerOf(Object object) {
+  trace("playerOf", object.name);
+  return {object.id, {}};
+}
+
 void Engine::playClip(Player player, std::string_view clip) {
   trace("playClip", player.name, clip);
   change(player.id);
@@ -213,6 +218,11 @@ void Engine::playClip(Player player, std::string_view clip) {
 }
 
 // ---- Sound and network ----
+
+Source Engine::soundSource(int position) {
+  trace("soundSource", position);
+  return {position, {}};
+}
 
 void Engine::playOnce(Source source, Sound sound) {
   trace("playOnce", source.name, sound.name);
@@ -248,6 +258,7 @@ bool Engine::networkReachable() {
 // ---- Adverts ----
 
 Advert Engine::advertOf(Object object, AdvertKind kind) {
+  trace("advertOf", object.name);
   const int number = static_cast<int>(kind);
   return object.id == std::ssize(stage_.objects()) + number ? Advert{number, object.name} : Advert{};
 }

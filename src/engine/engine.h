@@ -57,9 +57,9 @@ class Engine final : public Platform {
   void setEnabled(Button button, bool enabled) override;
   void setText(Label label, std::string_view text) override;
   void setColour(Label label, Colour colour) override;
-  Player playerOf(Object object) override { return {object.id, {}}; }
+  Player playerOf(Object object) override;
   void playClip(Player player, std::string_view clip) override;
-  Source soundSource(int position) override { return {position, {}}; }
+  Source soundSource(int position) override;
   void playOnce(Source source, Sound sound) override;
   void play(Source source) override;
   void stop(Source source) override;

@@ -69,7 +69,6 @@ void GameDirector::ST2G() {
 void GameDirector::ST2C() {
   hideWith("www2", clearG, AclearG);
   bokesi();
-  sequenceHoldsRoom = false;
   hideStatues();
   hideLetterDials();
   hide(viewR, viewL, la_, nezi_);

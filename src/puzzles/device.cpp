@@ -121,6 +121,7 @@ void GameDirector::showWheels() {
 }
 
 void GameDirector::clearWheels() {
+  ifViewStepsDropped = nullptr;
   bo_c.fill(0);
   hide(bo_y, sbo_, la_y, kai, close);
   show(dengen);
@@ -134,8 +135,8 @@ void GameDirector::turnWheel(int wheel, int by) {
 
 void GameDirector::wclose() {
   sound(denOFFaudio);
-  bo_c.fill(0);  // at once, since the player may leave before the last frame
   runInView(switchingOff);
+  ifViewStepsDropped = [this] { bo_c.fill(0); };
 }
 
 void GameDirector::enter() {

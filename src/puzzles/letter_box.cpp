@@ -37,7 +37,7 @@ void GameDirector::wkbohako() {
   hide(kbohako);
   for (int dial = 1; dial <= bo_I.kLast; ++dial) setLetterDial(dial, kBlank);
   if (hakoake00 == 1) {
-    openLetterBox();
+    openLetterBox(item12[Item::kLight] != 0);
   } else {
     view(kai00, bo_I, meta_, kaiI);
   }
@@ -48,15 +48,15 @@ void GameDirector::wkaiI() {
     sound(hako02NGaudio);
     return;
   }
-  openLetterBox();
+  openLetterBox(false);
   hakoake00 = 1;
 }
 
-void GameDirector::openLetterBox() {
+void GameDirector::openLetterBox(bool emptied) {
   sound(hakoOPaudio);
   hideLetterDials();
   hide(kaiI);
-  if (item12[Item::kLight] != 0) {
+  if (emptied) {
     view(kai02);
   } else {
     view(kai01, raito);

@@ -41,7 +41,7 @@ void GameDirector::kbodenti2() {
   bokesi();
   uekitoru = Pot::kOpenEmpty;
   show(kboueki);
-  pickUp(Item::kBattery2, uekiB);
+  pickUpBattery(Item::kBattery2, uekiB);
 }
 
 void GameDirector::wuekiX() {

@@ -6,8 +6,14 @@ namespace kolvane {
 
 void GameDirector::defineSafe() {
   clockTurning = defineChain({
-      Step{"monitaonnezi0", ga001, tokei25, tokei1audio, {500}}.then([this] { holdRoom(); }),
-      Step{"monitaonnezi1", ga001, tokei3, tokei2audio, {1000}}.then([this] { releaseRoom(); }),
+      Step{"monitaonnezi0", ga001, tokei25, tokei1audio, {500}}.then([this] {
+        holdRoom();
+        ifViewStepsDropped = [this] { releaseRoom(); };
+      }),
+      Step{"monitaonnezi1", ga001, tokei3, tokei2audio, {1000}}.then([this] {
+        ifViewStepsDropped = nullptr;
+        releaseRoom();
+      }),
   });
   cardReading = defineChain({
       Step{"monitaon0V", ga001, kinkoPASS2, silent, {100}}.then([this] { boOFF(); }),

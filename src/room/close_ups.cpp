@@ -96,7 +96,7 @@ void GameDirector::wkbopiano() {
 void GameDirector::wdenti() {
   bokesi();
   dentitoru = 1;
-  pickUp(Item::kBattery, pianosita2);
+  pickUpBattery(Item::kBattery, pianosita2);
 }
 
 void GameDirector::wboaka() {

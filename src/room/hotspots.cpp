@@ -2,6 +2,8 @@
 
 #include "director/director.h"
 
+#include <utility>
+
 namespace kolvane {
 
 void GameDirector::defineWalls() {
@@ -21,13 +23,11 @@ void GameDirector::defineWalls() {
       list(botokei2, tanaLop, tanaRop, nezi, tanaRop2, sitakara, doornobu, nobu, ball1, ball2)};
   walls[Wall::kDevice] = {
       list(botana, bopiano, boaka, botobira, boRraito2, bogreenbox, akaS),
-      list(kbopiano, denti, kbotanaS, kbotanasita, kbotanasitaB, hankati, pulasnezi_, tanaake,
-           kiyata,                                                                              // furniture
-           kbotobiramae, dengen, neziy, bo_y, sbo_, close, kai, ktobiramae2, tikahe,            // device
-           hazimebo, raitoON, kbotan, kboPUSE,                                                  // basement
-           sekiL, sekiR, sekiLBXXX, sekiLWXXX, sekiRBXXX, sekiRWXXX,                            // statues
-           kinkoZ, bokinkoL, card, bokinkoR, tokei5, tokeinezi, kinkoUL, kinkoUR, kinkoURhuki,  // safe
-           pass5, passcard, kinkoTE, kinkoTEOP, boR5, boL5, Skeybo)};
+      list(list(kbopiano, denti, kbotanaS, kbotanasita, kbotanasitaB, hankati, pulasnezi_, tanaake, kiyata),
+           list(kbotobiramae, dengen, neziy, bo_y, sbo_, close, kai, ktobiramae2, tikahe),
+           list(hazimebo, raitoON, kbotan, kboPUSE, sekiL, sekiR, sekiLBXXX, sekiLWXXX, sekiRBXXX, sekiRWXXX),
+           list(kinkoZ, bokinkoL, card, bokinkoR, tokei5, tokeinezi, kinkoUL, kinkoUR, kinkoURhuki),
+           list(pass5, passcard, kinkoTE, kinkoTEOP, boR5, boL5, Skeybo))};
 
   for (WallControls& wall : walls.members) {
     for (const Object hotspot : list(wall.hotspots, wall.closeUpHotspots)) {
@@ -109,6 +109,7 @@ void GameDirector::runInView(const Chain& chain) {
 void GameDirector::dropViewSteps() {
   cancel(viewSteps);
   viewSteps.clear();
+  if (const auto finish = std::exchange(ifViewStepsDropped, nullptr)) finish();
 }
 
 }  // namespace kolvane

@@ -108,8 +108,12 @@ void GameDirector::pickUp(int itemNumber, Picture emptied) {
   itemhiyo();
   itemire(itemNumber, simage_[itemNumber]);
   view(emptied);
-  if (item12[Item::kBattery] == 1 && item12[Item::kBattery2] == 1) HINT[2] = 1;
   SAVE();
+}
+
+void GameDirector::pickUpBattery(int battery, Picture emptied) {
+  if (item12[battery == Item::kBattery ? Item::kBattery2 : Item::kBattery] == 1) HINT[2] = 1;
+  pickUp(battery, emptied);
 }
 
 }  // namespace kolvane
