@@ -1,7 +1,8 @@
 // Bakes one SVG picture to WebP at 1.5 times its viewBox, and lists the parts that it includes.
 //
-//   bake-picture ART_FOLDER PICTURE.svg OUT.webp [DEPFILE]
+//   bake-picture ART_FOLDER PICTURE.svg OUT.webp [DEPFILE [LIGHT.webp]]
 //
+// LIGHT.webp is the same picture in fewer bytes, for the browser to download.
 // Includes are written from ART_FOLDER ("parts/desk.svg"), because librsvg reads no file above its base.
 
 #include <librsvg/rsvg.h>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr double kScale = 1.5;
 constexpr float kQuality = 78;
+constexpr float kLightQuality = 70;
 
 std::string contentsOf(const fs::path& file) {
   std::ifstream in(file);
@@ -98,7 +100,9 @@ cairo_surface_t* draw(const fs::path& art, const fs::path& picture) {
 
 // Undoes cairo's premultiplied alpha. A picture with no clear pixel, only hairline seams, is made opaque:
 // without an alpha channel it decodes four times faster.
-void straighten(std::span<uint32_t> pixels) {
+void straighten(cairo_surface_t* surface) {
+  const std::span pixels(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                         cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface));
   const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 >= 128; });
   for (uint32_t& pixel : pixels) {
     const uint32_t alpha = pixel >> 24;
@@ -110,17 +114,16 @@ void straighten(std::span<uint32_t> pixels) {
   }
 }
 
-void encode(cairo_surface_t* surface, const fs::path& out) {
+void encode(cairo_surface_t* surface, float quality, const fs::path& out) {
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp mismatch");
-  config.quality = kQuality;
+  config.quality = quality;
   config.use_sharp_yuv = 1;
   picture.use_argb = 1;
   picture.width = picture.argb_stride = cairo_image_surface_get_width(surface);
   picture.height = cairo_image_surface_get_height(surface);
   picture.argb = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-  straighten({picture.argb, static_cast<size_t>(picture.width) * picture.height});
 
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
@@ -137,8 +140,8 @@ void encode(cairo_surface_t* surface, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::cerr << "usage: bake-picture ART_FOLDER PICTURE.svg OUT.webp [DEPFILE]\n";
+  if (argc < 4 || argc > 6) {
+    std::cerr << "usage: bake-picture ART_FOLDER PICTURE.svg OUT.webp [DEPFILE [LIGHT.webp]]\n";
     return 2;
   }
   try {
@@ -147,9 +150,11 @@ int main(int argc, char** argv) {
     sources.add(fs::absolute(argv[2]));
     sources.checkReferences();
     cairo_surface_t* surface = draw(sources.art, argv[2]);
-    encode(surface, argv[3]);
+    straighten(surface);
+    encode(surface, kQuality, argv[3]);
+    if (argc == 6) encode(surface, kLightQuality, argv[5]);
     cairo_surface_destroy(surface);
-    if (argc == 5) {
+    if (argc >= 5) {
       std::ofstream depfile(argv[4]);
       depfile << argv[3] << ':';
       for (const auto& file : sources.files) {

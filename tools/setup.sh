@@ -19,9 +19,11 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   exit 1
 fi
 
+# A package also counts if another provides it, as some builds of nodejs do npm.
+present=$(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' | sed -n 's/^installed //p' | tr ', ' '\n')
 missing=()
 for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep 'ok installed' >/dev/null || missing+=("$package")
+  grep -qxF -- "$package" <<<"$present" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -1,53 +1,127 @@
 #include "hosts/desktop/painter.h"
 
-#include <SDL_image.h>
-
-#include <cmath>
+#include "hosts/desktop/letterbox.h"
+#include "hosts/desktop/picture_file.h"
 
 namespace kolvane {
+namespace {
 
-Painter::Painter(SDL_Renderer* renderer, AssetFolder assets)
-    : renderer_(renderer), assets_(std::move(assets)) {
-  if (TTF_Init() != 0) failWithSdlError("text");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+using Kind = DrawItem::Kind;
+
+SDL_Color toBytes(Colour colour) {
+  const auto byte = [](float part) {
+    return static_cast<Uint8>(std::lround(std::clamp(part, 0.F, 1.F) * 255));
+  };
+  return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+}
+
+// A texture at its own size goes onto whole pixels, where no filter blurs it.
+SDL_FRect snapped(SDL_FRect to, const Texture& texture) {
+  if (std::abs(to.w - texture.width) >= 1 || std::abs(to.h - texture.height) >= 1) return to;
+  return {std::round(to.x), std::round(to.y), texture.width, texture.height};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, AssetFolder assets, size_t pictureBudget)
+    : renderer_(renderer),
+      assets_(std::move(assets)),
+      pictureBudget_(pictureBudget),
+      lettering_(renderer, assets_.font()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fitOutput();
 }
 
 void Painter::draw(const DrawList& list) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  fitOutput();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (pictures_.size() > 30) pictures_.clear();
-  for (const DrawItem& item : list) {
-    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
-    const SDL_Color c{byte(item.colour.r), byte(item.colour.g), byte(item.colour.b), byte(item.colour.a)};
-    SDL_FRect to{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
-    if (item.kind == DrawItem::Kind::kFill) {
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(renderer_, &to);
-      continue;
+  for (const DrawItem* item : visibleItems(list)) {
+    switch (item->kind) {
+      case Kind::kFill: drawFill(*item); break;
+      case Kind::kPicture: drawTexture(picture(item->content), toPixels(item->rect), item->colour); break;
+      case Kind::kText: drawText(*item); break;
     }
-    Owned<SDL_Texture> line;
-    SDL_Texture* texture = nullptr;
-    if (item.kind == DrawItem::Kind::kPicture) {
-      auto& slot = pictures_[item.content];
-      if (!slot) slot = own(IMG_LoadTexture(renderer_, assets_.picture(item.content).c_str()), item.content);
-      texture = slot.get();
-    } else {
-      auto& font = fonts_[static_cast<int>(item.size)];
-      if (!font) font = own(TTF_OpenFont(assets_.font().c_str(), static_cast<int>(item.size)), "font");
-      const auto surface =
-          own(TTF_RenderUTF8_Blended(font.get(), item.content.c_str(), {255, 255, 255, 255}), "text");
-      line = own(SDL_CreateTextureFromSurface(renderer_, surface.get()), "text");
-      texture = line.get();
-      const float scale = std::min(item.scale, to.w / static_cast<float>(surface->w));
-      const float w = static_cast<float>(surface->w) * scale, h = static_cast<float>(surface->h) * scale;
-      to = {item.alignLeft ? to.x : to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
   }
+  pictures_.trimTo(pictureBudget_ - std::min(pictureBudget_, decoder_->bytes()));
+  lettering_.endFrame();
+}
+
+void Painter::prepare(std::span<const std::string_view> pictures) {
+  std::vector<std::string> lacking;
+  for (const std::string_view name : pictures) {
+    if (pictures_.find(name) == nullptr) lacking.emplace_back(name);
+  }
+  decoder_->expect(std::move(lacking));
+}
+
+void Painter::fitOutput() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Letterbox box(width, height);
+  SDL_RenderSetViewport(renderer_, &box.area);
+  if (box.scale == scale_) return;
+  scale_ = box.scale;
+  pictures_ = {};
+  decoder_.emplace(assets_, scale_ / kBakedScale);
+}
+
+// What an opaque picture covers is neither decoded nor drawn.
+std::vector<const DrawItem*> Painter::visibleItems(const DrawList& list) {
+  std::vector<const DrawItem*> visible;
+  std::vector<Rect> covers;
+  for (auto item = list.rbegin(); item != list.rend(); ++item) {
+    if (std::ranges::any_of(covers, [&](Rect cover) { return cover.contains(item->rect); })) continue;
+    visible.push_back(&*item);
+    if (item->kind == Kind::kPicture && item->colour.a >= 1 && picture(item->content).opaque) {
+      covers.push_back(item->rect);
+    }
+  }
+  std::ranges::reverse(visible);
+  return visible;
+}
+
+const Texture& Painter::picture(const std::string& name) {
+  if (const Texture* known = pictures_.find(name)) return *known;
+  Texture texture = upload(renderer_, *decoder_->take(name));
+  if (!texture.sdl) failWithSdlError("cannot show the picture " + assets_.picture(name).string());
+  return pictures_.add(name, std::move(texture));
+}
+
+SDL_FRect Painter::toPixels(Rect rect) const {
+  return {rect.x * scale_, rect.y * scale_, rect.width * scale_, rect.height * scale_};
+}
+
+void Painter::drawFill(const DrawItem& item) {
+  const SDL_Color colour = toBytes(item.colour);
+  const SDL_FRect exact = toPixels(item.rect);
+  const int x = wholePixels(exact.x), y = wholePixels(exact.y);
+  const SDL_Rect to{x, y, wholePixels(exact.x + exact.w) - x, wholePixels(exact.y + exact.h) - y};
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRect(renderer_, &to);
+}
+
+// The line is rasterised as it is at rest, and stretched while its object is scaled.
+void Painter::drawText(const DrawItem& item) {
+  if (item.scale <= 0) return;
+  const SDL_FRect box = toPixels(item.rect);
+  const int room = wholePixels(std::round(item.rect.width / item.scale) * scale_);
+  const Texture& line = lettering_.line(item.content, wholePixels(item.size * scale_), room);
+  if (!line.sdl) return;
+  const float stretch = std::min(item.scale, box.w / line.width);
+  const float width = line.width * stretch, height = line.height * stretch;
+  const float x = item.alignLeft ? box.x : box.x + (box.w - width) / 2;
+  drawTexture(line, {x, box.y + (box.h - height) / 2, width, height}, item.colour);
+}
+
+void Painter::drawTexture(const Texture& texture, SDL_FRect to, Colour colour) {
+  const SDL_Color tint = toBytes(colour);
+  const bool solid = texture.opaque && tint.a == SDL_ALPHA_OPAQUE;
+  SDL_SetTextureBlendMode(texture.sdl.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture.sdl.get(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture.sdl.get(), tint.a);
+  to = snapped(to, texture);
+  SDL_RenderCopyF(renderer_, texture.sdl.get(), nullptr, &to);
 }
 
 }  // namespace kolvane

@@ -4,14 +4,16 @@
 
 namespace kolvane {
 
-Screenshots::Screenshots(const AssetFolder& assets)
-    : surface_(own(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGB888),
-                   "screenshot")),
-      renderer_(own(SDL_CreateSoftwareRenderer(surface_.get()), "screenshot")),
-      painter_(renderer_.get(), assets) {}
+Image::Image(int width, int height)
+    : surface_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888), "image")),
+      renderer_(own(SDL_CreateSoftwareRenderer(surface_.get()), "image")) {}
 
-void Screenshots::write(const DrawList& screen, const std::string& pngFile) {
-  painter_.draw(screen);
+const SDL_Surface& Image::pixels() const {
+  SDL_RenderFlush(renderer_.get());
+  return *surface_;
+}
+
+void Image::write(const std::string& pngFile) const {
   SDL_RenderFlush(renderer_.get());
   if (IMG_SavePNG(surface_.get(), pngFile.c_str()) != 0) failWithSdlError(pngFile);
 }

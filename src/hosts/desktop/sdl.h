@@ -1,7 +1,8 @@
-// Ownership of SDL's objects.
+// Ownership of SDL's objects and libraries.
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -16,6 +17,7 @@ struct SdlDeleter {
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+  void operator()(Mix_Chunk* sound) const { Mix_FreeChunk(sound); }
 };
 
 template <class T>
@@ -30,5 +32,19 @@ Owned<T> own(T* made, const std::string& what) {
   if (made == nullptr) failWithSdlError(what);
   return Owned<T>(made);
 }
+
+// Keeps a library open: `Library text{TTF_Init(), TTF_Quit, "text"}`.
+class Library {
+ public:
+  Library(int status, void (*close)(), const std::string& what) : close_(close) {
+    if (status != 0) failWithSdlError(what);
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() { close_(); }
+
+ private:
+  void (*close_)();
+};
 
 }  // namespace kolvane

@@ -1,46 +1,126 @@
 #include "hosts/desktop/sqlite_storage.h"
 
-#include <sqlite3.h>
+#include <csignal>
+
+#include "hosts/desktop/save_copier.h"
+#include "hosts/desktop/save_files.h"
+#include "hosts/desktop/save_format.h"
 
 namespace kolvane {
+namespace {
 
-SqliteStorage::SqliteStorage(std::filesystem::path file, std::function<void(const Notice&)> tell)
+namespace fs = std::filesystem;
+
+constexpr const char* kRestored =
+    "セーブデータが壊れていたため、バックアップから復元しました。\n元のファイルは別の名前で残します。";
+constexpr const char* kNotRestored =
+    "セーブデータが壊れていたため、最初から始めます。\n元のファイルは別の名前で残します。";
+constexpr const char* kCannotRead =
+    "セーブデータを読み込めませんでした。\nこのまま遊べますが、セーブされないことがあります。\n"
+    "ファイルを確認して、ゲームを起動し直してください。";
+constexpr const char* kCannotWrite =
+    "セーブできませんでした。\n空き容量と、保存先に書き込めるかを確認してください。\n"
+    "このまま遊べます。書き込めるようになると、セーブを再開します。";
+
+void requireReadable(const Reading& reading) {
+  if (reading.condition == Reading::kUnreadable) throw std::runtime_error(reading.problem);
+}
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(fs::path file, std::function<void(const Notice&)> tell)
     : file_(std::move(file)), tell_(std::move(tell)) {}
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+SqliteStorage::~SqliteStorage() = default;
 
 SavedValues SqliteStorage::load() {
-  sqlite3_stmt* select = nullptr;
-  if (sqlite3_open(std::filesystem::absolute(file_).c_str(), &db_) != SQLITE_OK ||
-      sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
-                   nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "SELECT key, value FROM store", -1, &select, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(db_));
+  std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes is then a full disk, and does not end the game
+  file_ = resolvePath(file_);
+  std::error_code ignored;
+  if (!file_.has_filename() || fs::is_directory(file_, ignored) || fs::is_other(file_, ignored)) {
+    throw std::runtime_error(file_.string() + " is not a file, and cannot hold a save");
   }
-  SavedValues values;
-  while (sqlite3_step(select) == SQLITE_ROW) {
-    values.emplace(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                   sqlite3_column_int(select, 1));
+  try {
+    lock();
+  } catch (const std::system_error&) {
+    // The save may be readable all the same. Nothing is stored without the lock.
   }
-  sqlite3_finalize(select);
-  return values;
+  copier_ = std::make_unique<SaveCopier>(beside(file_, kCopySuffix));
+
+  const Reading save = readSave(file_);
+  const Reading start = lastGood(save);
+  values_ = start.values;
+  if (save.condition == Reading::kUnreadable || start.condition == Reading::kUnreadable) {
+    reportFailure(kCannotRead, (save.condition == Reading::kUnreadable ? save : start).problem);
+  } else {
+    reportDamage(save);
+    store(values_);  // creates or mends the file, if that is needed
+  }
+  return values_;
 }
 
 bool SqliteStorage::commit(const SavedValues& changed) {
-  sqlite3_stmt* put = nullptr;
-  bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db_, "REPLACE INTO store VALUES(?, ?)", -1, &put, nullptr) == SQLITE_OK;
-  for (const auto& [key, value] : changed) {
-    if (!ok) break;
-    sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_int(put, 2, value);
-    ok = sqlite3_step(put) == SQLITE_DONE && sqlite3_reset(put) == SQLITE_OK;
+  SavedValues wanted = changed;
+  wanted.insert(values_.begin(), values_.end());
+  if (!store(wanted)) return false;
+  values_ = std::move(wanted);
+  return true;
+}
+
+void SqliteStorage::lock() {
+  if (lock_ && lock_->held()) return;
+  claimed_ = false;
+  lock_ = std::make_unique<SaveLock>(file_);
+}
+
+// A missing save was deleted on purpose, and its copy is not wanted.
+Reading SqliteStorage::lastGood(const Reading& save) const {
+  if (save.condition == Reading::kGood || save.condition == Reading::kMissing) return save;
+  return readSave(beside(file_, kCopySuffix));
+}
+
+// A file that could not be read or locked at the start may hold a game that this one knows nothing of.
+void SqliteStorage::claim(const Reading& save) {
+  if (claimed_) return;
+  const Reading other = lastGood(save);
+  requireReadable(other);
+  if (!other.values.empty() && other.values != values_) throw std::runtime_error("it holds another game");
+  claimed_ = true;
+}
+
+// Looks at the file anew each time, so whatever has happened to it during play is met as at the start.
+bool SqliteStorage::store(const SavedValues& wanted) try {
+  lock();
+  const Reading save = readSave(file_);
+  requireReadable(save);
+  claim(save);
+  reportDamage(save);
+  if (save.condition == Reading::kGood) {
+    updateSave(file_, save.values, wanted);
+  } else {
+    writeSave(file_, save, wanted);
   }
-  sqlite3_finalize(put);
-  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  tell_({"セーブできませんでした。", file_.string() + ": " + sqlite3_errmsg(db_)});
-  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  copier_->keep(wanted);
+  damageReported_ = failureReported_ = false;
+  return true;
+} catch (const std::runtime_error& error) {
+  reportFailure(kCannotWrite, error.what());
   return false;
+}
+
+void SqliteStorage::reportDamage(const Reading& save) {
+  if (save.condition != Reading::kDamaged || damageReported_) return;
+  damageReported_ = true;
+  const bool restored = !values_.empty();
+  tell_({restored ? kRestored : kNotRestored,
+         file_.string() + " is damaged (" + save.problem + ") and is kept as " + asideName(file_).string() +
+             (restored ? "; the last good copy is restored" : "; there is no progress to restore")});
+}
+
+void SqliteStorage::reportFailure(const char* message, const std::string& problem) {
+  if (failureReported_) return;
+  failureReported_ = true;
+  tell_({message, "cannot save to " + file_.string() + ": " + problem});
 }
 
 }  // namespace kolvane

@@ -1,14 +1,18 @@
-// The save: one SQLite file.
+// The save: one SQLite file, which holds the state before an event or after it whenever the game dies.
+// No trouble with the file stops the game, and nothing that might be a player's progress is overwritten.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "engine/host.h"
 
-struct sqlite3;
-
 namespace kolvane {
+
+class SaveCopier;
+class SaveLock;
+struct Reading;
 
 // Something about the save that the player must hear.
 struct Notice {
@@ -22,13 +26,26 @@ class SqliteStorage final : public Storage {
   SqliteStorage(std::filesystem::path file, std::function<void(const Notice&)> tell);
   ~SqliteStorage() override;
 
+  // Throws a std::runtime_error if another copy of the game has this save, or the name is no file's.
   SavedValues load() override;
   bool commit(const SavedValues& changed) override;
 
  private:
+  void lock();
+  Reading lastGood(const Reading& save) const;
+  void claim(const Reading& save);
+  bool store(const SavedValues& wanted);
+  void reportDamage(const Reading& save);
+  void reportFailure(const char* message, const std::string& problem);
+
   std::filesystem::path file_;
   std::function<void(const Notice&)> tell_;
-  sqlite3* db_ = nullptr;
+  SavedValues values_;    // as loaded, or as last committed
+  bool claimed_ = false;  // the game being played is known to continue the one in the file
+  bool damageReported_ = false;
+  bool failureReported_ = false;
+  std::unique_ptr<SaveLock> lock_;
+  std::unique_ptr<SaveCopier> copier_;  // finishes before the lock goes
 };
 
 }  // namespace kolvane

@@ -1,0 +1,62 @@
+// kolvane: the game in a window.
+
+#include <iostream>
+
+#include "hosts/desktop/app.h"
+
+namespace kolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBadUsage = 2;
+constexpr const char* kUsage =
+    "usage: kolvane [--save FILE] [--help]\n"
+    "  --save FILE  keep the game in FILE, not in ~/.local/share/kolvane/save.sqlite\n"
+    "  --help       show this text\n";
+
+fs::path dataFolder() {
+  const auto variable = [](const char* name) { return fs::path(std::getenv(name) ? std::getenv(name) : ""); };
+  if (const fs::path data = variable("XDG_DATA_HOME"); data.is_absolute()) return data;
+  if (const fs::path home = variable("HOME"); !home.empty()) return home / ".local" / "share";
+  throw std::runtime_error("HOME is not set, so there is no place for the save; name one with --save FILE");
+}
+
+fs::path usualSave() {
+  const fs::path folder = dataFolder() / "kolvane";
+  std::error_code reportedByTheStorage;
+  fs::create_directories(folder, reportedByTheStorage);
+  return folder / "save.sqlite";
+}
+
+void play(const fs::path& save) {
+  const Library display = openDisplay();
+  App app(AssetFolder::locate(), save.empty() ? usualSave() : save);
+  while (app.turn()) {
+  }
+}
+
+}  // namespace
+}  // namespace kolvane
+
+int main(int argc, char** argv) {
+  std::filesystem::path save;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--help") {
+      std::cout << kolvane::kUsage;
+      return 0;
+    }
+    if (option != "--save" || i + 1 == argc || *argv[i + 1] == '\0') {
+      std::cerr << kolvane::kUsage;
+      return kolvane::kBadUsage;
+    }
+    save = argv[++i];
+  }
+  try {
+    kolvane::play(save);
+  } catch (const std::exception& error) {
+    std::cerr << "kolvane: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,116 @@
+#include "hosts/desktop/save_files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+namespace kolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLockSuffix = "-lock";
+constexpr std::string_view kDraftSuffix = "-draft";
+// SQLite would play these into whichever file has the name that they are named after.
+constexpr std::array<std::string_view, 3> kCompanions = {kJournalSuffix, "-wal", "-shm"};
+constexpr int kMostLinks = 40;
+constexpr size_t kChunk = 16384;
+
+template <class T>
+T checked(T result, const fs::path& file) {
+  if (result >= 0) return result;
+  const int error = errno;
+  throw std::system_error(error, std::generic_category(), file.string());
+}
+
+bool taken(const fs::path& name) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(name, ignored));
+}
+
+void writeToDisk(const fs::path& file, std::string_view bytes) {
+  fs::remove(file);
+  const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL);
+  while (!bytes.empty()) bytes.remove_prefix(checked(write(out.number(), bytes.data(), bytes.size()), file));
+  checked(fsync(out.number()), file);
+}
+
+// By a second link where the disk has links: a moment with no save would look like a wish to start afresh.
+void setAside(const fs::path& file) {
+  const fs::path aside = asideName(file);
+  if (link(file.c_str(), aside.c_str()) != 0 && errno != EEXIST) fs::rename(file, aside);
+  for (const std::string_view suffix : kCompanions) {
+    if (taken(beside(file, suffix))) fs::rename(beside(file, suffix), beside(aside, suffix));
+  }
+}
+
+fs::path withFolder(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  return file;
+}
+
+}  // namespace
+
+fs::path resolvePath(const fs::path& file) {
+  std::error_code ignored;  // a path that cannot be followed is reported when it is read
+  fs::path path = fs::absolute(file);
+  for (int links = 0; links < kMostLinks && fs::is_symlink(path, ignored); ++links) {
+    path = path.parent_path() / fs::read_symlink(path);
+  }
+  return path;
+}
+
+std::string readBytes(const fs::path& file, size_t most) {
+  const Descriptor in(file, O_RDONLY);
+  std::string bytes;
+  std::array<char, kChunk> chunk;
+  while (bytes.size() < most) {
+    const ssize_t count = checked(read(in.number(), chunk.data(), chunk.size()), file);
+    if (count == 0) break;
+    bytes.append(chunk.data(), count);
+  }
+  return bytes;
+}
+
+fs::path asideName(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    fs::path name = beside(file, ".damaged-" + std::to_string(number));
+    std::error_code ignored;
+    const bool linkedBefore = !fs::is_symlink(name, ignored) && fs::equivalent(file, name, ignored);
+    const auto hasCompanion = [&](std::string_view suffix) { return taken(beside(name, suffix)); };
+    if (linkedBefore || (!taken(name) && std::ranges::none_of(kCompanions, hasCompanion))) return name;
+  }
+}
+
+void replaceFile(const fs::path& file, std::string_view bytes, OldFile old) {
+  const fs::path draft = beside(file, kDraftSuffix);
+  writeToDisk(draft, bytes);
+  if (old == OldFile::kSetAside) setAside(file);
+  for (const std::string_view suffix : kCompanions) fs::remove(beside(file, suffix));
+  fs::rename(draft, file);
+}
+
+Descriptor::Descriptor(const fs::path& file, int flags)
+    : number_(checked(open(file.c_str(), flags | O_CLOEXEC, DEFFILEMODE), file)) {}
+
+Descriptor::~Descriptor() { close(number_); }
+
+// The lock has a file of its own, as the save's is replaced when it is damaged. A disk that has no locks
+// is no reason not to save.
+SaveLock::SaveLock(const fs::path& save) : file_(withFolder(beside(save, kLockSuffix)), O_RDONLY | O_CREAT) {
+  if (flock(file_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error("ゲームはすでに起動しています。\nAnother copy of the game is using " +
+                             save.string());
+  }
+}
+
+bool SaveLock::held() const {
+  struct stat status {};
+  return fstat(file_.number(), &status) == 0 && status.st_nlink > 0;
+}
+
+}  // namespace kolvane

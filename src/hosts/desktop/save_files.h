@@ -1,0 +1,56 @@
+// The file operations under the save. Each throws a std::system_error if the system refuses it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kolvane {
+
+// The files that belong to a save are named after it. The first is SQLite's own.
+constexpr std::string_view kJournalSuffix = "-journal";
+constexpr std::string_view kCopySuffix = "-copy";
+
+inline std::filesystem::path beside(std::filesystem::path file, std::string_view suffix) {
+  return file += suffix;
+}
+
+// Follows links to the file itself. The result is absolute, so SQLite reads no meaning into ":memory:".
+std::filesystem::path resolvePath(const std::filesystem::path& file);
+
+std::string readBytes(const std::filesystem::path& file, size_t most);
+
+// A name for a damaged file that no other file has.
+std::filesystem::path asideName(const std::filesystem::path& file);
+
+enum class OldFile { kDiscard, kSetAside };
+
+// Whenever the process or the power dies, the name leads to the whole old file or the whole new one.
+void replaceFile(const std::filesystem::path& file, std::string_view bytes, OldFile old);
+
+class Descriptor {
+ public:
+  Descriptor(const std::filesystem::path& file, int flags);
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// Keeps other copies of the game off a save for as long as this object or its process lives.
+class SaveLock {
+ public:
+  // Throws a plain std::runtime_error if another copy has the lock.
+  explicit SaveLock(const std::filesystem::path& save);
+
+  bool held() const;  // not once somebody has deleted the lock's file
+
+ private:
+  Descriptor file_;
+};
+
+}  // namespace kolvane
