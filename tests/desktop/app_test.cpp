@@ -1,0 +1,158 @@
+// The window's loop in process, with SDL's dummy screen and with its sound written to a file.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "hurrying.h"
+#include "process.h"
+
+namespace kolvane {
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+class Windowed : public testing::Test {
+ protected:
+  Windowed() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (scratch / "sound").c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "2", 1);  // ms for each buffer: faster than it would play
+    video.emplace(SDL_Init(SDL_INIT_VIDEO), SDL_Quit, "video");
+  }
+
+  void start() {
+    app.emplace(assets, scratch / "save");
+    app->turn();
+  }
+  void send(SDL_Event event) {
+    SDL_PushEvent(&event);
+    app->turn();
+  }
+  void send(SDL_WindowEventID change) {
+    SDL_Event event{.type = SDL_WINDOWEVENT};
+    event.window.event = change;
+    send(event);
+  }
+  void tap(std::string_view button) {
+    queueTap(*app, button);
+    app->turn();
+  }
+  void play(const std::vector<std::string>& commands) {
+    for (const std::string& command : commands) Driver(app->game()).execute(command);
+  }
+  Engine& engine() { return app->game().engine; }
+  bool shown(std::string_view object) { return engine().stage().find(object)->shown; }
+
+  std::string samplesOf(std::string_view sound) const {
+    const Owned<Mix_Chunk> chunk = own(Mix_LoadWAV(assets.sound(sound).c_str()), "sound");
+    return {reinterpret_cast<char*>(chunk->abuf), chunk->alen};
+  }
+  // Whether the mixer puts out exactly these samples, from `since` bytes on.
+  bool comesOut(const std::string& samples, size_t since) const {
+    return eventually([&] {
+      const std::string all = contentsOf(scratch / "sound");
+      return memmem(&all[since], all.size() - since, samples.data(), samples.size()) != nullptr;
+    });
+  }
+  size_t soundSoFar() const { return std::filesystem::file_size(scratch / "sound"); }
+
+  const ScratchFolder scratch;
+  const AssetFolder assets = AssetFolder::locate();
+  std::optional<Library> video;
+  std::optional<App> app;
+};
+
+TEST_F(Windowed, DrawsOnlyWhenSomethingHasChanged) {
+  start();
+  const int frames = app->framesDrawn();
+  send(SDL_WINDOWEVENT_ENTER);
+  send(SDL_WINDOWEVENT_MOVED);
+  EXPECT_EQ(app->framesDrawn(), frames);
+  send(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_EQ(app->framesDrawn(), frames + 1);
+  queueTap(*app, "TBK");
+  EXPECT_EQ(app->framesDrawn(), frames + 2) << "a held button answers at once";
+}
+
+TEST_F(Windowed, SleepsUntilAnEventOnAStillScreen) {
+  start();
+  SDL_InitSubSystem(SDL_INIT_TIMER);
+  const auto close = [](Uint32, void*) -> Uint32 {
+    SDL_Event quit{.type = SDL_QUIT};
+    return SDL_PushEvent(&quit) < 0;
+  };
+  SDL_AddTimer(200, close, nullptr);
+  EXPECT_FALSE(app->turn()) << "the turn ended before its only event";
+}
+
+TEST_F(Windowed, ResumesOnlyAfterAPause) {
+  start();
+  send(SDL_WINDOWEVENT_MAXIMIZED);
+  send(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(shown("advertCard"));
+  send(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(engine().paused());
+  send(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(engine().paused());
+  EXPECT_TRUE(shown("advertCard"));
+}
+
+TEST_F(Windowed, ANoticeTakesOneTouchAndHoldsTheClock) {
+  std::ofstream(scratch / "save") << "this is no save";
+  testing::internal::CaptureStderr();
+  start();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(scratch / "save"));
+  tap("TBK");
+  EXPECT_FALSE(shown("TBK000"));
+  EXPECT_EQ(engine().now(), 0);
+  tap("TBK");
+  EXPECT_TRUE(shown("TBK000"));
+}
+
+TEST_F(Windowed, ALinkReachesTheSystemAsOneUntouchedArgument) {
+  std::ofstream(scratch / "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n";
+  std::filesystem::permissions(scratch / "xdg-open", std::filesystem::perms::owner_all);
+  setenv("PATH", ((scratch / "").string() + ":" + getenv("PATH")).c_str(), 1);
+  start();
+  const std::string link = "https://example.com/?a=$(id)&b='c d';e";
+  engine().openUrl(link);
+  EXPECT_TRUE(eventually([&] { return contentsOf(scratch / "xdg-open.arguments") == link + "|"; }));
+}
+
+TEST_F(Windowed, ATapSounds) {
+  start();
+  play(commandsBefore("light"));
+  ASSERT_TRUE(eventually([] { return Mix_Playing(-1) == 0; }));
+  const size_t before = soundSoFar();
+  tap("menu");
+  EXPECT_TRUE(comesOut(samplesOf("itemBaudio"), before));
+}
+
+TEST_F(Windowed, TheBattleMusicStartsLoopsPausesAndStops) {
+  constexpr size_t kSecond = size_t{2} * kSampleRate;
+  const std::string silence(kSecond, '\0');
+  start();
+  const std::string music = samplesOf("battleLoop");
+  const std::string join = music.substr(music.size() - kSecond) + music.substr(0, kSecond);
+  ASSERT_EQ(music.find(silence), std::string::npos);
+
+  play(commandsBefore("battle"));
+  EXPECT_TRUE(comesOut(join, 0));
+  send(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(comesOut(silence, soundSoFar()));
+  send(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_TRUE(comesOut(join, soundSoFar()));
+  play({"press advertClose"});
+  play(std::ranges::find(walkthrough(), "battle", &Chapter::name)->commands);
+  EXPECT_TRUE(comesOut(silence, soundSoFar()));
+}
+
+}  // namespace
+}  // namespace kolvane

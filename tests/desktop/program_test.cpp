@@ -1,0 +1,183 @@
+// The real program, on a virtual screen of its own.
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "hosts/desktop/letterbox.h"
+#include "hosts/desktop/sqlite_storage.h"
+#include "playing.h"
+#include "screen.h"
+
+namespace kolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using std::to_string;
+using testing::HasSubstr;
+
+constexpr int kWidth = 500, kHeight = 640;  // wider than the canvas, so there are bars
+constexpr double kAlike = 2;                // two renderers filter a little differently
+
+class Program : public testing::Test {
+ protected:
+  Program() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+  // The program beside links to its assets, so that a test can spoil one.
+  fs::path copyOf(const fs::path& program) const {
+    const fs::path assets = fs::canonical(AssetFolder::locate().root);
+    EXPECT_EQ(runToEnd({"cp", "--recursive", "--symbolic-link", assets, scratch / "assets"}).status, 0);
+    fs::copy(program, scratch / "program");
+    return scratch / "program";
+  }
+
+  const ScratchFolder scratch;
+  const std::string save = scratch / "save";
+};
+
+// Plays the window with the real pointer. A twin of the game, in process, says what it must show.
+class ProgramOnScreen : public Program {
+ protected:
+  // The graphics driver's own leaks would hide the status under test.
+  ProgramOnScreen() { setenv("ASAN_OPTIONS", "detect_leaks=0", 1); }
+
+  void launch(const Command& command) {
+    game.emplace(command, Process::Errors::kWithOutput);
+    const auto fillScreen = [] {
+      return runToEnd({"xdotool", "search", "--onlyvisible", "--name", "^Kolvane$", "windowmove", "0", "0",
+                       "windowsize", to_string(kWidth), to_string(kHeight)})
+                 .status == 0;
+    };
+    ASSERT_TRUE(eventually([&] { return fillScreen() && showsTwin(1); }));
+  }
+
+  // Whether the window comes to show what the twin does now, rather than what it did before.
+  bool showsTwin(int seconds = 60) {
+    painter.draw(twin.game->engine.drawList());
+    const Pixels wanted = pixelsOf(image);
+    const auto arrived = [&] {
+      const Pixels seen = screen.pixels();
+      return distance(seen, wanted) < kAlike &&
+             (shown.empty() || distance(seen, wanted) <= distance(seen, shown));
+    };
+    if (!eventually(arrived, seconds)) return false;
+    shown = wanted;
+    return true;
+  }
+
+  // The wipe swallows touches for a while after it has left the screen, so a click counts once it shows.
+  void click(std::string_view button, GameTime settling = 1000) {
+    Engine& engine = twin.game->engine;
+    const Point at = engine.stage().reach(twin.object(button)).value();
+    const Letterbox box(kWidth, kHeight);
+    const std::string x = to_string(box.area.x + wholePixels(at.x * box.scale)),
+                      y = to_string(wholePixels(at.y * box.scale));
+    engine.touchDown(at);
+    ASSERT_TRUE(eventually([&] {
+      runToEnd({"xdotool", "mousemove", "0", "0", "mouseup", "1", "mousemove", x, y, "mousedown", "1"});
+      return showsTwin(2);
+    })) << button
+        << " is not held";
+    runToEnd({"xdotool", "mouseup", "1"});
+    engine.touchUp(at);
+    engine.advance(settling);
+    ASSERT_TRUE(showsTwin()) << "after " << button;
+  }
+
+  const VirtualScreen screen{kWidth, kHeight};
+  std::optional<Process> game;
+  Playing twin;
+  const Image image{kWidth, kHeight};
+  Painter painter{image.renderer(), AssetFolder::locate()};
+  Pixels shown;
+};
+
+TEST_F(ProgramOnScreen, IsPlayedKilledAndContinued) {
+  ASSERT_NO_FATAL_FAILURE(launch({GAME_PROGRAM, "--save", save}));
+  ASSERT_NO_FATAL_FAILURE(click("hazimekara", 3000));
+  for (const char* button : {"TBKr", "TBKr", "TBKr", "boL", "boueki", "kboueki", "denti2", "batu"}) {
+    ASSERT_NO_FATAL_FAILURE(click(button));
+  }
+  game.reset();
+  EXPECT_EQ(SqliteStorage(save, {}).load(), twin.storage.values);
+  EXPECT_NE(twin.storage.values.at("boxIN0"), 0);
+
+  twin.restart();
+  ASSERT_NO_FATAL_FAILURE(launch({GAME_PROGRAM, "--save", save}));
+  ASSERT_NO_FATAL_FAILURE(click("start", 3000));
+  ASSERT_NO_FATAL_FAILURE(click("box0"));
+
+  const Outcome second = runToEnd({GAME_PROGRAM, "--save", save});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_THAT(second.output, HasSubstr(save));
+}
+
+TEST_F(ProgramOnScreen, PlaysOnceInstalledAndWithoutSoundAndSavesInTheDataFolder) {
+  ASSERT_EQ(
+      runToEnd({CMAKE_PROGRAM, "--install", BUILD_FOLDER "/src/hosts/desktop", "--prefix", scratch / "usr"})
+          .status,
+      0);
+  fs::create_directory(scratch / "usr/share");
+  fs::create_symlink(AssetFolder::locate().root, scratch / "usr/share/kolvane");
+  ASSERT_NO_FATAL_FAILURE(
+      launch({"env", "--chdir=/", "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + (scratch / "data").string(),
+              scratch / "usr/bin/kolvane"}));
+  ASSERT_NO_FATAL_FAILURE(click("hazimekara", 3000));
+  kill(game->id(), SIGTERM);
+  const Outcome outcome = game->finish();
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output, HasSubstr("no sound device"));
+  EXPECT_EQ(outcome.output.find("kolvane: "), outcome.output.rfind("kolvane: ")) << outcome.output;
+  EXPECT_TRUE(fs::exists(scratch / "data/kolvane/save.sqlite"));
+}
+
+TEST_F(ProgramOnScreen, NamesAMissingOrSpoiltAssetAndLeavesTheSaveAlone) {
+  const fs::path program = copyOf(GAME_PROGRAM);
+  for (const std::string name : {"pictures/DRBA2.webp", "sounds/battleLoop.flac", "font.ttf"}) {
+    const fs::path asset = scratch / "assets" / name;
+    fs::rename(asset, scratch / "kept");
+    for (const char* fault : {"missing", "spoilt"}) {
+      const Outcome outcome = runToEnd({program, "--save", save});
+      EXPECT_EQ(outcome.status, 1) << fault;
+      EXPECT_THAT(outcome.output, HasSubstr(name)) << fault;
+      EXPECT_FALSE(fs::exists(save));
+      std::ofstream(asset) << "spoilt";
+    }
+    fs::rename(scratch / "kept", asset);
+  }
+}
+
+TEST_F(Program, RefusesToRunUnseen) {
+  for (const std::string driver : {"x11", "offscreen", "dummy"}) {
+    const Outcome outcome =
+        runToEnd({"env", "-u", "DISPLAY", "SDL_VIDEODRIVER=" + driver, GAME_PROGRAM, "--save", save});
+    EXPECT_EQ(outcome.status, 1) << driver;
+    EXPECT_THAT(outcome.output, HasSubstr("make serve")) << driver;
+    EXPECT_FALSE(fs::exists(save));
+  }
+}
+
+TEST_F(Program, AnswersHelpAndBadOptionsWithTheUsage) {
+  for (const auto& [option, status] : {std::pair{"--help", 0}, {"--save", 2}, {"--fullscreen", 2}}) {
+    const Outcome outcome = runToEnd({GAME_PROGRAM, option});
+    EXPECT_EQ(outcome.status, status) << option;
+    EXPECT_THAT(outcome.output, HasSubstr("usage: kolvane")) << option;
+  }
+}
+
+TEST_F(Program, TheDriverLoadsPicturesOnlyForAShot) {
+  const std::string shot = "shot " + (scratch / "title.png").string();
+  ASSERT_EQ(runToEnd({DRIVE_PROGRAM}, shot).status, 0);
+  const Owned<SDL_Surface> title = own(IMG_Load((scratch / "title.png").c_str()), "shot");
+  EXPECT_EQ(std::pair(title->w, title->h), std::pair(720, 1280));
+
+  const fs::path driver = copyOf(DRIVE_PROGRAM);
+  fs::remove_all(scratch / "assets/pictures");
+  EXPECT_EQ(runToEnd({driver}, "press hazimekara\nwait 3").status, 0);
+  EXPECT_THAT(runToEnd({driver}, shot).output, testing::ContainsRegex("error: .*webp"));
+}
+
+}  // namespace
+}  // namespace kolvane

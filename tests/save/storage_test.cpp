@@ -1,0 +1,199 @@
+// The save on a disk that is full, read-only or shared, and on one that is left in peace.
+
+#include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "playing.h"
+#include "save_folder.h"
+
+namespace kolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// Permissions do not bind root.
+class PlainUser {
+ protected:
+  PlainUser() { EXPECT_EQ(seteuid(user_ == 0 ? kNobody : user_), 0); }
+  ~PlainUser() { EXPECT_EQ(seteuid(user_), 0); }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  const uid_t user_ = geteuid();
+};
+
+struct Obstacle {
+  const char* name;
+  std::optional<rlim_t> room;  // for each file; without it, the folder is read-only
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
+
+class Blocked : PlainUser, public SaveFolder, public testing::WithParamInterface<Obstacle> {
+ protected:
+  Blocked() { getrlimit(RLIMIT_FSIZE, &usual_); }
+  ~Blocked() override { unblock(); }
+
+  void block() {
+    const rlimit limit{GetParam().room.value_or(usual_.rlim_cur), usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    if (!GetParam().room) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  }
+
+  void unblock() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    fs::permissions(folder, fs::perms::owner_all);
+  }
+
+  // Three events, of which only the last finds the way clear.
+  void playUntilUnblocked(Store& store) {
+    for (const char* key : {"b", "c", "d"}) {
+      if (*key == 'd') unblock();
+      store.write(key, 2);
+      store.commit();
+      EXPECT_EQ(readSave(save).values.contains("b"), *key == 'd');
+    }
+  }
+
+  const SavedValues kAll = {{"a", 1}, {"b", 2}, {"c", 2}, {"d", 2}};
+
+ private:
+  rlimit usual_{};
+};
+
+INSTANTIATE_TEST_SUITE_P(Save, Blocked,
+                         testing::Values(Obstacle{"FullDisk", 0}, Obstacle{"NearlyFullDisk", 6000},
+                                         Obstacle{"ReadOnlyFolder", {}}));
+
+TEST_P(Blocked, FromTheStart) {
+  for (const std::string found : {"nothing", "a save", "a save alone", "a damaged save"}) {
+    SCOPED_TRACE(found);
+    clear();
+    if (found != "nothing") run({{"a", 1}});
+    if (found == "a save alone") fs::remove(copy), fs::remove(beside(save, "-lock"));
+    if (found == "a damaged save") putBytes(save, "scribble");
+    block();
+    SqliteStorage storage = storageAt(save);
+    Store store(storage);
+    store.load();
+    EXPECT_EQ(store.read("a"), found == "nothing" ? 0 : 1);
+    store.write("a", 1);
+    playUntilUnblocked(store);
+    EXPECT_EQ(readSave(save).values, kAll);
+    ASSERT_EQ(notices.size(), found == "a damaged save" ? 2 : 1);
+    EXPECT_THAT(notices.back(), HasSubstr("cannot save to " + save.string()));
+    EXPECT_EQ(bytesOf(beside(save, ".damaged-1")), found == "a damaged save" ? "scribble" : "");
+  }
+}
+
+TEST_P(Blocked, DuringPlayAndAgainLater) {
+  SqliteStorage storage = storageAt(save);
+  Store store(storage);
+  store.load();
+  store.write("a", 1);
+  store.commit();
+  block();
+  playUntilUnblocked(store);
+  EXPECT_EQ(readSave(save).values, kAll);
+  EXPECT_EQ(notices.size(), 1);
+  block();
+  EXPECT_FALSE(storage.commit({{"e", 1}}));
+  EXPECT_EQ(notices.size(), 2);
+}
+
+class Unreadable : PlainUser, public SaveFolder {};
+
+TEST_F(Unreadable, IsNeverOverwrittenByAFreshGame) {
+  for (const fs::path& closed : {save, folder, copy}) {
+    SCOPED_TRACE(closed);
+    clear();
+    run({{"a", 1}});
+    if (closed == save) fs::remove(copy);
+    if (closed == copy) putBytes(save, "scribble");
+    fs::permissions(closed, fs::perms::none);
+    {
+      SqliteStorage storage = storageAt(save);
+      EXPECT_THAT(storage.load(), IsEmpty());
+      EXPECT_FALSE(storage.commit({{"a", 0}}));
+      fs::permissions(closed, fs::perms::owner_all);
+      EXPECT_FALSE(storage.commit({{"a", 0}}));
+    }
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("Permission denied")));
+    EXPECT_EQ(run(), (SavedValues{{"a", 1}}));
+  }
+}
+
+TEST_F(Unreadable, IsContinuedFromItsCopy) {
+  run({{"a", 1}});
+  fs::permissions(save, fs::perms::none);
+  SqliteStorage storage = storageAt(save);
+  EXPECT_EQ(storage.load(), (SavedValues{{"a", 1}}));
+  EXPECT_FALSE(storage.commit({{"b", 2}}));
+  fs::permissions(save, fs::perms::owner_all);
+  EXPECT_TRUE(storage.commit({{"b", 2}}));
+  EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 2}}));
+  EXPECT_EQ(notices.size(), 1);
+}
+
+using Save = SaveFolder;
+
+TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
+  fs::create_symlink("save", folder / "link");
+  SqliteStorage first = storageAt(save);
+  first.load();
+  for (const fs::path& name : {save, folder / "link"}) {
+    EXPECT_THAT(
+        [&] { storageAt(name).load(); },
+        ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is using " + save.string())));
+  }
+  EXPECT_NO_THROW(storageAt(folder / "another").load());
+  EXPECT_TRUE(first.commit({{"a", 1}}));
+}
+
+TEST_F(Save, EveryNameIsAPlainFileName) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  const SavedValues values = {{"a'); --", INT_MIN}, {"b", INT_MAX}};
+  for (const char* name : {":memory:", "file:x", "file:y?mode=memory", "new/folder/セーブ 1"}) {
+    SqliteStorage storage = storageAt(name);
+    storage.load();
+    storage.commit(values);
+    EXPECT_EQ(readSave(folder / name).values, values) << name;
+  }
+  EXPECT_THROW(storageAt("new").load(), std::runtime_error);
+  fs::current_path(before);
+}
+
+TEST_F(Save, TheCopyFollowsAndAnEventWithNoChangeTouchesNoFile) {
+  Host host;
+  SqliteStorage storage = storageAt(save);
+  Game game(realScene(), host, storage);
+  game.engine.start();
+  Driver driver(game);
+  for (const std::string& command : walkthrough().front().commands) driver.execute(command);
+  driver.execute("wait 60");
+  driver.execute("call SAVE");
+  ASSERT_THAT(readSave(save).values, testing::Not(IsEmpty()));
+  while (readSave(copy).values != readSave(save).values) std::this_thread::yield();
+
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_ALL_EVENTS), 0);
+  const auto touched = [&](std::initializer_list<const char*> commands) {
+    for (const char* command : commands) driver.execute(command);
+    std::array<char, 4096> events;
+    return read(watch, events.data(), events.size()) > 0;
+  };
+  EXPECT_FALSE(touched({"call SAVE", "wait 60", "tap 1 1", "pause", "resume"}));
+  EXPECT_TRUE(touched({"set item12[4] 1", "call SAVE"}));
+  close(watch);
+}
+
+}  // namespace
+}  // namespace kolvane
