@@ -1,0 +1,152 @@
+// The game as the page's scripts see it. `page` is the object that site/main.js makes: the host's other half.
+
+#include <emscripten/bind.h>
+
+#include "game/game.h"
+
+namespace kolvane {
+namespace {
+
+using emscripten::val;
+
+constexpr const char* kSceneFolder = "/scene";  // embedded by the linker
+
+std::string_view nameOf(DrawItem::Kind kind) {
+  switch (kind) {
+    case DrawItem::Kind::kFill: return "fill";
+    case DrawItem::Kind::kPicture: return "picture";
+    case DrawItem::Kind::kText: return "text";
+  }
+}
+
+val toScript(std::string_view text) { return val(std::string(text)); }
+
+val toScript(const DrawItem& item) {
+  val object = val::object();
+  object.set("kind", toScript(nameOf(item.kind)));
+  object.set("rect", item.rect);
+  object.set("colour", item.colour);
+  object.set("content", item.content);
+  object.set("size", item.size * item.scale);
+  object.set("alignLeft", item.alignLeft);
+  return object;
+}
+
+template <class T>
+val toScript(const std::vector<T>& items) {
+  val array = val::array();
+  for (const T& item : items) array.call<void>("push", toScript(item));
+  return array;
+}
+
+class Page final : public Host, public Storage {
+ public:
+  explicit Page(val page) : page_(std::move(page)) {}
+
+  void playEffect(std::string_view sound, float volume) override {
+    page_["speaker"].call<void>("playEffect", toScript(sound), volume);
+  }
+  void playSource(int source, std::string_view sound, bool loop, float volume) override {
+    page_["speaker"].call<void>("playSource", source, toScript(sound), loop, volume);
+  }
+  void stopSource(int source) override { page_["speaker"].call<void>("stopSource", source); }
+  void openUrl(std::string_view url) override { page_.call<void>("openUrl", toScript(url)); }
+  bool networkReachable() override { return page_.call<bool>("networkReachable"); }
+
+  SavedValues load() override {
+    SavedValues values;
+    for (const val& entry : emscripten::vecFromJSArray<val>(page_["save"].call<val>("load"))) {
+      values.emplace(entry[0].as<std::string>(), entry[1].as<int>());
+    }
+    return values;
+  }
+
+  bool commit(const SavedValues& changed) override {
+    val values = val::object();
+    for (const auto& [key, value] : changed) values.set(key, value);
+    return page_["save"].call<bool>("commit", values);
+  }
+
+ private:
+  val page_;
+};
+
+// Times cross as doubles: a script has no 64-bit integers.
+class WebGame {
+ public:
+  explicit WebGame(val page) : page_(std::move(page)) {}
+
+  void start() { engine_.start(); }
+  void touchDown(Point point, int finger) { engine_.touchDown(point, finger); }
+  void touchUp(Point point, int finger) { engine_.touchUp(point, finger); }
+  void cancelTouch() { engine_.cancelTouch(); }
+  void advance(double elapsed) { engine_.advance(static_cast<GameTime>(elapsed)); }
+  void pause() { engine_.pause(); }
+  void resume() { engine_.resume(); }
+  bool takeChange() { return engine_.takeChange(); }
+
+  double now() const { return static_cast<double>(engine_.now()); }
+  bool paused() const { return engine_.paused(); }
+  bool moving() const { return engine_.moving(); }
+  val drawList() const { return toScript(engine_.drawList()); }
+  val upcomingPictures(size_t most) const { return toScript(engine_.upcomingPictures(most)); }
+
+  val timeToNextCall() const {
+    const std::optional<GameTime> time = engine_.timeToNextCall();
+    return time ? val(static_cast<double>(*time)) : val::null();
+  }
+
+  // For the tests: where a finger can press the button now, or null.
+  val reach(const std::string& name) const {
+    const StageObject* button = engine_.stage().find(name);
+    const std::optional<Point> point = button == nullptr ? std::nullopt : engine_.stage().reach(*button);
+    return point ? val(*point) : val::null();
+  }
+
+ private:
+  Page page_;
+  const SceneData scene_ = loadScene(kSceneFolder);
+  Game game_{scene_, page_, page_};
+  Engine& engine_ = game_.engine;
+};
+
+// Catching is left out of the program to keep it small, so an exception reaches the script as its address.
+std::string describeException(uintptr_t address) {
+  return reinterpret_cast<std::exception*>(address)->what();
+}
+
+}  // namespace
+
+// clang-format off
+EMSCRIPTEN_BINDINGS(kolvane) {
+  using namespace emscripten;
+  value_object<Point>("Point").field("x", &Point::x).field("y", &Point::y);
+  value_object<Rect>("Rect")
+      .field("x", &Rect::x).field("y", &Rect::y).field("width", &Rect::width).field("height", &Rect::height);
+  value_object<Colour>("Colour")
+      .field("r", &Colour::r).field("g", &Colour::g).field("b", &Colour::b).field("a", &Colour::a);
+  constant("canvasWidth", kCanvasWidth);
+  constant("canvasHeight", kCanvasHeight);
+  emscripten::function("describeException", &describeException);
+
+  class_<WebGame>("Game")
+      .constructor<val>()
+      .function("start", &WebGame::start)
+      .function("touchDown", &WebGame::touchDown)
+      .function("touchUp", &WebGame::touchUp)
+      .function("cancelTouch", &WebGame::cancelTouch)
+      .function("advance", &WebGame::advance)
+      .function("pause", &WebGame::pause)
+      .function("resume", &WebGame::resume)
+      .function("takeChange", &WebGame::takeChange)
+      .function("now", &WebGame::now)
+      .function("paused", &WebGame::paused)
+      .function("moving", &WebGame::moving)
+      .function("drawList", &WebGame::drawList)
+      .function("upcomingPictures", &WebGame::upcomingPictures)
+      .function("timeToNextCall", &WebGame::timeToNextCall)
+      .function("reach", &WebGame::reach);
+}
+// clang-format on
+
+}  // namespace kolvane

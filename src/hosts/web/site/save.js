@@ -1,0 +1,86 @@
+// The save: all of the game's integers as one JSON text under one key of localStorage, which a browser
+// replaces whole or not at all.
+
+import { setNotice } from './notices.js';
+
+const KEY = 'kolvane.save';
+
+const isInt = (value) => typeof value === 'number' && value === (value | 0);
+
+// Null if the text is no save.
+function parse(text) {
+  try {
+    const values = JSON.parse(text);
+    return Object.getPrototypeOf(values) === Object.prototype && Object.values(values).every(isInt)
+      ? values
+      : null;
+  } catch {
+    return null;
+  }
+}
+
+export class Save {
+  #values = {};
+  #text = null; // what this tab last read or wrote
+  #damaged = false; // that text is no save, and is not yet set aside
+  #onOvertaken;
+
+  // `onOvertaken` is called once another tab has saved: the game in this one is then out of date.
+  constructor(onOvertaken) {
+    this.#onOvertaken = onOvertaken;
+    addEventListener('storage', ({ key }) => key === KEY && this.#isCurrent());
+  }
+
+  // Returns pairs of key and value.
+  load() {
+    this.#attempt(() => {
+      this.#text = localStorage.getItem(KEY);
+      const values = parse(this.#text ?? '{}');
+      this.#values = values ?? {};
+      this.#damaged = values === null;
+      setNotice('saveDamaged', this.#damaged);
+      this.#setDamagedAside();
+      return true;
+    });
+    return Object.entries(this.#values);
+  }
+
+  commit(changed) {
+    return this.#attempt(() => {
+      if (!this.#isCurrent()) return false;
+      this.#setDamagedAside();
+      const text = JSON.stringify(Object.assign(this.#values, changed));
+      localStorage.setItem(KEY, text);
+      this.#text = text;
+      return true;
+    });
+  }
+
+  #isCurrent() {
+    const stored = localStorage.getItem(KEY);
+    const current = stored === null || stored === this.#text;
+    if (!current) this.#onOvertaken();
+    return current;
+  }
+
+  // If there is no room for the copy this throws, and so nothing is written over the only one.
+  #setDamagedAside() {
+    if (!this.#damaged) return;
+    localStorage.setItem(`${KEY}.damaged.${Date.now()}`, this.#text);
+    localStorage.removeItem(KEY);
+    this.#damaged = false;
+  }
+
+  // Storage that is refused or full throws, even at the mention of its name.
+  #attempt(action) {
+    try {
+      const done = action();
+      setNotice('saveRefused', false);
+      return done;
+    } catch (error) {
+      console.warn(`${KEY}: ${error}`);
+      setNotice('saveRefused', true);
+      return false;
+    }
+  }
+}

@@ -1,0 +1,83 @@
+// Sound, through Web Audio. A browser lets it start only from a touch.
+
+const DECODED_RATE = 48000;
+const LATEST_START_MS = 250; // after that, a sound that was still on its way no longer fits the picture
+
+const pathOf = (name) => `sounds/${name}.flac`;
+
+export class Speaker {
+  #downloads;
+  #decoder = new OfflineAudioContext(1, 1, DECODED_RATE); // needs no touch
+  #buffers = new Map(); // path -> promise of an AudioBuffer, or of null
+  #context = null;
+  #sources = new Map(); // number -> voice
+
+  constructor(downloads) {
+    this.#downloads = downloads;
+  }
+
+  // Decodes a downloaded file ahead, if it is a sound.
+  prepare(path) {
+    if (path.startsWith('sounds/')) this.#buffer(path);
+  }
+
+  // For every touch: a phone that was locked may give the sound back only then.
+  unlock() {
+    this.#context ??= new AudioContext();
+    this.resume();
+  }
+
+  pause() {
+    this.#context?.suspend().catch(console.warn);
+  }
+
+  resume() {
+    this.#context?.resume().catch(console.warn);
+  }
+
+  playEffect(name, volume) {
+    this.#play({}, name, false, volume);
+  }
+
+  playSource(source, name, loop, volume) {
+    this.stopSource(source);
+    const voice = {};
+    this.#sources.set(source, voice);
+    this.#play(voice, name, loop, volume);
+  }
+
+  stopSource(source) {
+    const voice = this.#sources.get(source);
+    if (!voice) return;
+    voice.stopped = true;
+    voice.node?.stop();
+    this.#sources.delete(source);
+  }
+
+  async #play(voice, name, loop, gain) {
+    const context = this.#context;
+    const asked = performance.now();
+    const buffer = await this.#buffer(pathOf(name));
+    const late = !loop && performance.now() - asked > LATEST_START_MS;
+    if (!context || !buffer || late || voice.stopped) return;
+    voice.node = new AudioBufferSourceNode(context, { buffer, loop });
+    voice.node.connect(new GainNode(context, { gain })).connect(context.destination);
+    voice.node.start();
+  }
+
+  #buffer(path) {
+    if (!this.#buffers.has(path)) this.#buffers.set(path, this.#decode(path));
+    return this.#buffers.get(path);
+  }
+
+  // The game goes on without a sound that this browser cannot decode.
+  async #decode(path) {
+    try {
+      const file = await this.#downloads.get(path);
+      return await this.#decoder.decodeAudioData(await file.arrayBuffer());
+    } catch (error) {
+      console.error(`${path}: ${error}`);
+      return null;
+    }
+  }
+}

@@ -1,0 +1,97 @@
+import assert from 'node:assert/strict';
+
+import { chapters, phoneTest, until } from './phone.js';
+
+const NEW_GAME = chapters('start', 'light');
+
+// In the page: counts calls on the browser, and keeps the sound's context within reach.
+function watchBrowser() {
+  window.calls = { drawImage: 0, requestAnimationFrame: 0, start: 0 };
+  const count = (owner, name) => {
+    const original = owner[name];
+    owner[name] = function (...parameters) {
+      ++calls[name];
+      if (name === 'start') window.audio = this.context;
+      return original.apply(this, parameters);
+    };
+  };
+  count(CanvasRenderingContext2D.prototype, 'drawImage');
+  count(window, 'requestAnimationFrame');
+  count(AudioBufferSourceNode.prototype, 'start');
+}
+
+// A headless page is always visible.
+function setHidden(tab, value) {
+  return tab.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { value, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, value);
+}
+
+const soundIs = (tab, state) =>
+  until(`sound to be ${state}`, () => tab.page.evaluate((state) => window.audio?.state === state, state));
+
+phoneTest('a still screen draws nothing', async ({ tab }) => {
+  await tab.visit();
+  await tab.page.evaluate(watchBrowser);
+  await tab.play(`${NEW_GAME}wait 3`);
+  const drawing = () => tab.page.evaluate(() => [calls.drawImage, calls.requestAnimationFrame]);
+  const before = await drawing();
+  assert(before.every((count) => count > 0));
+  await tab.page.clock.runFor(60000);
+  assert.deepEqual(await drawing(), before);
+});
+
+phoneTest('a hidden page is a pause, and sound comes back after it', async ({ tab }) => {
+  await tab.visit();
+  await tab.page.evaluate(watchBrowser);
+  await setHidden(tab, false);
+  assert.equal(await tab.reach('advertClose'), null, 'without a pause there is no return from one');
+  await tab.play(`${NEW_GAME}press menu; press menuOFF`);
+  await soundIs(tab, 'running');
+
+  await setHidden(tab, true);
+  const time = await tab.gameTime();
+  await soundIs(tab, 'suspended');
+  await tab.page.clock.runFor(60000);
+  await setHidden(tab, false);
+  assert.equal(await tab.gameTime(), time);
+  await soundIs(tab, 'running');
+
+  await tab.page.evaluate(() => audio.suspend()); // as a phone does by itself for a call
+  await tab.settle();
+  await tab.play('press advertClose');
+  await soundIs(tab, 'running');
+  assert.deepEqual(tab.errors, []);
+});
+
+phoneTest('the store opens outside the game, which goes on', async ({ site, context, tab }) => {
+  await context.route('https://play.google.com/**', (route) => route.fulfill({ body: 'the store' }));
+  await tab.visit();
+  const opened = context.waitForEvent('page');
+  await tab.play('press ReviewBO; wait 1; press Ral; wait 1');
+  await (await opened).waitForURL('https://play.google.com/store/apps/details?id=*');
+  assert.equal(tab.page.url(), site.url);
+  await tab.play(NEW_GAME);
+  assert.deepEqual(tab.errors, []);
+});
+
+phoneTest('turned on its side, the game is sharp, clear of the notch, and stays put', async ({ context, tab }) => {
+  await tab.visit();
+  const browser = await context.newCDPSession(tab.page);
+  await tab.page.setViewportSize({ width: 844, height: 390 });
+  await browser.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 60, bottom: 22 } });
+  tab.area = { x: 60, y: 0, width: 844 - 60, height: 390 - 22 };
+  await until('the new size', () => tab.page.$eval('canvas', (canvas) => canvas.height === (390 - 22) * 3));
+  await tab.play(NEW_GAME);
+  await tab.shot('landscape');
+
+  const fingers = (apart) => [-1, 1].map((side, id) => ({ id, x: 450 + side * apart, y: 200 }));
+  await browser.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(10) });
+  for (const apart of [40, 80, 160]) {
+    await browser.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+  }
+  await browser.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await tab.play('press boL; press bohako');
+  assert.equal(await tab.page.evaluate(() => visualViewport.scale), 1);
+});

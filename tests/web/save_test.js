@@ -1,0 +1,101 @@
+import assert from 'node:assert/strict';
+
+import { chapters, phoneTest, until } from './phone.js';
+
+const KEY = 'kolvane.save';
+const NEW_GAME = chapters('start', 'light');
+const TAKE_THE_LIGHT = chapters('light', 'batteries');
+
+const hasLight = async (tab) => JSON.parse((await tab.storage())[KEY])['item12[3]'] === 1;
+
+// In the page: uses up the room that the browser really gives.
+function fillStorage() {
+  let filler = '';
+  for (let size = 2 ** 23; size >= 1; size /= 2) {
+    try {
+      localStorage.setItem('filler', filler + 'x'.repeat(size));
+      filler += 'x'.repeat(size);
+    } catch {
+      // Too much; try half.
+    }
+  }
+}
+
+phoneTest('a damaged save is told and kept aside, and a new game can be saved', async ({ tab }) => {
+  const damaged = ['{"sixyoki":1,"HIN', '', 'null', '[1]', '{"sixyoki":"1"}', '{"sixyoki":1,"HINT1":1e10}'];
+  await tab.visit();
+  for (const text of damaged) {
+    await tab.page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, text]);
+    await tab.page.clock.runFor(1000);
+    await tab.visit();
+    assert(await tab.shows('saveDamaged'), text);
+    assert.equal(await tab.reach('start'), null, text);
+  }
+  await tab.shot('damaged-save');
+  await tab.page.tap('#saveDamaged button');
+  assert(!(await tab.shows('saveDamaged')));
+
+  await tab.play(NEW_GAME);
+  await tab.visit();
+  assert(!(await tab.shows('saveDamaged')) && (await tab.reach('start')));
+  const { [KEY]: _, ...aside } = await tab.storage();
+  assert.deepEqual(Object.values(aside).sort(), damaged.sort());
+  assert.deepEqual(tab.errors, []);
+});
+
+phoneTest('full storage is told and harms nothing, and saving goes on once there is room', async ({ tab }) => {
+  const damaged = '{"sixyoki":1,'.repeat(1000); // longer than a save, which would fit in its place
+  await tab.visit();
+  await tab.page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, damaged]);
+  await tab.page.evaluate(fillStorage);
+  await tab.visit();
+  await tab.page.tap('#saveDamaged button');
+  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+  assert(await tab.shows('saveRefused'));
+  assert((await tab.storage())[KEY] === damaged, 'the only copy is not written over');
+
+  await tab.page.evaluate(() => localStorage.removeItem('filler'));
+  await tab.play('press boR');
+  assert(!(await tab.shows('saveRefused')));
+  assert(await hasLight(tab));
+  assert(Object.values(await tab.storage()).includes(damaged));
+});
+
+phoneTest('refused storage is told, and the game can be played', async ({ tab }) => {
+  await tab.page.addInitScript(() =>
+    Object.defineProperty(window, 'localStorage', {
+      get() {
+        throw new DOMException('Access is denied', 'SecurityError');
+      },
+    }),
+  );
+  await tab.visit();
+  assert(await tab.shows('saveRefused'));
+  await tab.page.tap('#saveRefused button');
+  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+  assert(!(await tab.shows('saveRefused')), 'it does not nag');
+  assert.deepEqual(tab.errors, []);
+});
+
+phoneTest('a tab that another has overtaken stops, and writes nothing', async ({ tab, newTab }) => {
+  const [told, asleep] = [await newTab(), await newTab()];
+  // A tab that the browser has frozen hears nothing of the storage.
+  await asleep.page.addInitScript(() => addEventListener('storage', (event) => event.stopImmediatePropagation()));
+  for (const each of [told, asleep, tab]) await each.visit();
+  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+  const saved = await tab.storage();
+  await until('the notice', () => told.shows('otherTab'));
+
+  await until('the storage', async () => (await asleep.storage())[KEY] === saved[KEY]);
+  assert(!(await asleep.shows('otherTab')));
+  await asleep.page.bringToFront();
+  await asleep.touch('hazimekara');
+  await until('the notice', () => asleep.shows('otherTab'));
+  assert.deepEqual(await asleep.storage(), saved);
+  assert((await hasLight(tab)) && !(await tab.shows('otherTab')));
+
+  await told.page.bringToFront();
+  await Promise.all([told.page.waitForEvent('load'), told.page.tap('#otherTab button')]);
+  await told.title();
+  assert(await told.reach('start'));
+});
