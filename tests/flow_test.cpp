@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <set>
+
 #include "playing.h"
 
 namespace kolvane {
@@ -73,6 +76,52 @@ TEST(Flow, PlayerLooksAroundIsKilledAndContinues) {
   EXPECT_EQ(p.storage.values, before);
   EXPECT_EQ(p.get("onitem"), "電池");
   EXPECT_EQ(p.picture(), "ga1");
+}
+
+std::vector<std::string> commandsOf(const std::string& script) {
+  std::ifstream file(KOLVANE_SOURCE "/tests/scripts/" + script);
+  std::vector<std::string> commands;
+  for (std::string line; std::getline(file, line);) {
+    if (Driver::isCommand(line)) commands.push_back(line);
+  }
+  return commands;
+}
+
+// The first visit of a player who only presses and waits, killed at its end and continued.
+TEST(Flow, FirstVisitIsKilledAndContinuesWhereItWas) {
+  Playing p;
+  std::set<std::string> seen;
+  std::set<std::string> pages;
+  for (const std::string& command : commandsOf("first-visit.txt")) {
+    ASSERT_THAT(command, testing::AnyOf(StartsWith("press "), StartsWith("wait "))) << "a player's own move";
+    p.execute(command);
+    seen.insert(p.picture());
+    if (p.shown("TBK001")) pages.insert(p.picture("TBK001"));
+  }
+  EXPECT_THAT(pages, ElementsAre("TBKg1", "TBKg2", "TBKg3"));
+  const char* closeUps[] = {"tukue",      "hikidasi", "obuze", "Lraito",    "Rraito", "xkabee",
+                            "ueki",       "hakoga",   "isu",   "isuURA",    "isu2",   "doa",
+                            "nobuG1",     "tokei",    "tana",  "tanasitaA", "piano",  "pianosita1",
+                            "pianosita2", "aka",      "GakaS", "tobiramae", "ga004"};
+  for (const char* closeUp : closeUps) EXPECT_TRUE(seen.contains(closeUp)) << closeUp;
+  EXPECT_THAT(p.openedUrls, ElementsAre(StartsWith("market://")));
+  EXPECT_EQ(p.picture(), "obuze");
+
+  SavedValues before = p.storage.values;
+  EXPECT_EQ(before["item12[4]"], 1);
+  EXPECT_EQ(before["boxIN0"], 5);
+  EXPECT_EQ(before["KIROpoiYOU32"], 3);
+  EXPECT_EQ(before["sixyoki"], 1);
+  p.restart();
+  for (const std::string& command : commandsOf("come-back.txt")) p.execute(command);
+  before["ga004he"] = 1;  // as every start of the app sets it
+  EXPECT_EQ(p.storage.values, before);
+  EXPECT_EQ(p.get("box"), "電池|空|空|空|空|空|空");
+  EXPECT_TRUE(p.shown("box0") && p.shown("boxha0"));
+  EXPECT_EQ(p.picture("box0"), "simage4");
+  EXPECT_EQ(p.get("onitem"), "電池");
+  EXPECT_EQ(p.picture(), "ga1");
+  EXPECT_TRUE(p.live("botukue") && p.live("menu"));
 }
 
 TEST(Flow, NewGameKeepsTheRecordsAndNothingElse) {
