@@ -195,6 +195,11 @@ TEST(Adverts, ComeAtTheirPlacesAsOneCard) {
   EXPECT_FALSE(p.shown("advertCard")) << "a request while the card is up changes nothing";
   EXPECT_FALSE(p.play("pause").shown("advertCard"));
   EXPECT_TRUE(p.play("resume").live("advertClose"));
+
+  Playing under;
+  under.play("hazimekara 0.5; pause; resume; 2");
+  EXPECT_TRUE(under.shown("advertCard") && under.shown("TBK001")) << "the game goes on under the card";
+  EXPECT_TRUE(under.play("advertClose").live("TBKr"));
 }
 
 TEST(Records, ListShowsEachPageAndTheRateSurvivesAnyStoredValue) {

@@ -113,6 +113,7 @@ void GameDirector::returnFromQuestion() {
 void GameDirector::resetRecords() {
   KOROpoi = 0;
   KIROpoiYOU_.fill(0);
+  SAVE();
   platform.setText(xPsen, "0%");
   boSjo = CloseUp::kFirstLevel;
   TBKOR = 1;

@@ -51,6 +51,7 @@ void GameDirector::onSceneStart() {
   boxEN();
   hide(boS, boR, boL);
   showTitle();
+  if (sixyoki == 0) disable(xstart);
   ga004he = 1;
   idoyou = dengenon = 0;
   for (int slot = 0; slot < kSlots; ++slot) {

@@ -9,7 +9,6 @@ void GameDirector::showTitle() {
   hide(ga001);
   TAIboON();
   platform.setPicture(ga0, F01);
-  setEnabled(sixyoki != 0, xstart);
   TAInoPsen();
 }
 

@@ -73,6 +73,7 @@ void GameDirector::ST2C() {
   hideLetterDials();
   hide(viewR, viewL, la_, nezi_);
   showTitle();
+  setEnabled(sixyoki != 0, xstart);
 }
 
 // The guide comes to the game-over screen.

@@ -10,6 +10,7 @@ void GameDirector::hideItemHotspots() {
 
 // Opens the view on the selected item. The slots stay live, so that another item can be used on it.
 void GameDirector::itemhiyo() {
+  SAVE();
   show(itemgazou);
   hideItemHotspots();
   const int number = numberOf(onitem);
