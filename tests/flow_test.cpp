@@ -33,6 +33,15 @@ TEST(Start, UnknownItemCodesLoadAsEmpty) {
   EXPECT_EQ(p.play("set box[0] なし; call SAVE").storage.values["boxIN0"], 99);
 }
 
+TEST(Start, HiddenRoomWaitsOnThePictureOfTheLamps) {
+  const Playing fresh;
+  EXPECT_EQ(fresh.picture(), "ga1");
+  EXPECT_FALSE(fresh.shown("ga001") || fresh.shown("white00") || fresh.shown("boxha0") || fresh.shown("boS"));
+  EXPECT_EQ(Playing({{"Lraitojo", 1}}).picture(), "ga1L");
+  EXPECT_EQ(Playing({{"Lraitojo", 1}, {"Rraitojo", 1}}).picture(), "ga1LR");
+  EXPECT_EQ(Playing({{"Lraitojo", 2}}).picture(), "") << "no picture for that state";
+}
+
 TEST(Flow, PlayerLooksAroundIsKilledAndContinues) {
   Playing p;
   p.through("start");
@@ -160,6 +169,28 @@ TEST(Flow, NoPressCountsUntilTheWipeIsGone) {
   }
 }
 
+TEST(Flow, HowToPlayBookReturnsToWhereItWasOpened) {
+  Playing title({{"HINT4", 1}, {"hako002", 5}});
+  EXPECT_FALSE(title.play("TBK 0.999").shown("TBK001"));
+  title.play("0.001 TBKr*3 0.1");
+  EXPECT_TRUE(title.live("hazimekara") && title.live("TBK"));
+  EXPECT_FALSE(title.live("start")) << "no game has begun";
+
+  Playing& game = title;
+  EXPECT_FALSE(game.play("hazimekara 2.399").shown("TBK001"));
+  EXPECT_TRUE(game.play("0.001").shown("TBK001"));
+  EXPECT_FALSE(game.live("boL")) << "the room waits for the book";
+  game.play("TBKr*3 0.1");
+  EXPECT_EQ(game.storage.values["sixyoki"], 1);
+  EXPECT_EQ(game.storage.values["HINT4"], 1);
+  EXPECT_EQ(game.storage.values["hako002"], 5);
+  game.play("menu menuA 1 TBKr*3 0.1");
+  EXPECT_TRUE(game.live("menuT") && game.live("menuOFF"));
+  EXPECT_FALSE(game.live("boL") || game.object("box0").enabled) << "the menu comes back, not the room";
+  game.play("menuT Ral 2.1 advertClose");
+  EXPECT_TRUE(game.live("start")) << "the game that was left can be continued";
+}
+
 TEST(Flow, ClosingBookTakesNoFurtherPress) {
   Playing p;
   EXPECT_FALSE(p.play("TBK 1 TBKr*3").live("TBKr")) << "it would open on page 2 the next time";
@@ -216,6 +247,25 @@ TEST(Records, ListShowsEachPageAndTheRateSurvivesAnyStoredValue) {
 
   const Playing huge({{"KIROpoiYOU1", INT_MAX}, {"KIROpoiYOU2", INT_MAX}});
   EXPECT_EQ(huge.text("Tpasen"), "2147483647%");
+}
+
+TEST(Records, FullRateShowsTheLogoOnTheTitleAndPraiseOnTheClearScreen) {
+  const Playing none;
+  EXPECT_EQ(none.text("Tpasen"), "0%");
+  EXPECT_TRUE(none.shown("Tpasen"));
+  EXPECT_EQ(none.picture("Tlogo"), "Tpsen02");
+
+  SavedValues all;
+  for (int record = 1; record <= 36; ++record) {
+    const int weight = record <= 8 ? 3 : record <= 11 ? 4 : record <= 31 ? 2 : record <= 35 ? 3 : 12;
+    all["KIROpoiYOU" + std::to_string(record)] = weight;
+  }
+  Playing p(all);
+  EXPECT_FALSE(p.shown("Tpasen"));
+  EXPECT_EQ(p.picture("Tlogo"), "Tpsen01");
+  p.through("escape");
+  EXPECT_EQ(p.text("CLPsen"), "やりこみ達成率：100 % ");
+  EXPECT_TRUE(p.shown("CLcome"));
 }
 
 }  // namespace
