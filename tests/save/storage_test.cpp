@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "playing.h"
+#include "process.h"
 #include "save_folder.h"
 
 namespace kolvane {
@@ -155,6 +156,28 @@ TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
   }
   EXPECT_NO_THROW(storageAt(folder / "another").load());
   EXPECT_TRUE(first.commit({{"a", 1}}));
+}
+
+// As a player would meet it: the game is already running, and is started again on the same save.
+TEST_F(Save, ASecondProgramIsRefusedAndTheFirstPlaysOn) {
+  Process first({KOLVANE_DRIVE, "--save", save.string()});
+  first.writeLine("press hazimekara");
+  ASSERT_EQ(first.readLine(), "ok");
+  const SavedValues before = readSave(save).values;
+
+  const Outcome second = runToEnd({KOLVANE_DRIVE, "--save", save.string()}, "press hazimekara");
+  EXPECT_EQ(second.status, 1);
+  EXPECT_THAT(second.output, HasSubstr("ゲームはすでに起動しています。"));
+  EXPECT_THAT(second.output, HasSubstr("Another copy of the game is using " + save.string()));
+  EXPECT_EQ(readSave(save).values, before);
+
+  for (const char* command : {"wait 3", "press TBKr", "press TBKr", "press TBKr"}) {
+    first.writeLine(command);
+    EXPECT_EQ(first.readLine(), "ok") << command;
+  }
+  EXPECT_EQ(first.finish().status, 0);
+  EXPECT_NE(readSave(save).values, before);
+  EXPECT_EQ(runToEnd({KOLVANE_DRIVE, "--save", save.string()}, "get sixyoki").output, "1\nok\n");
 }
 
 TEST_F(Save, EveryNameIsAPlainFileName) {
