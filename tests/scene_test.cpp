@@ -15,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 ObjectData& objectIn(SceneData& scene, std::string_view name) {
@@ -42,6 +41,26 @@ TEST(Scene, MalformedFileIsRefusedWithItsNameAndTheFault) {
     EXPECT_THAT([&] { loadScene(folder); },
                 ThrowsMessage<SceneError>(AllOf(HasSubstr("99-bad.toml"), HasSubstr(fault))));
   }
+  fs::remove(folder / "layout/99-bad.toml");
+
+  // The other two files, each with a line added at its end: scene.toml ends in its values.
+  const std::tuple<const char*, const char*, const char*> endings[] = {
+      {"scene.toml", "viewIDO = 2.0", "viewIDO: a value of the wrong kind"},
+      {"scene.toml", "onitem = true", "onitem: a value of the wrong kind"},
+      {"scene.toml", R"(boxjo = [0, "1"])", "boxjo: a value of the wrong kind"},
+      {"scene.toml", "boxjo = [", ""},
+      {"motions.toml", "late = [{ at = 9 }, { at = 5 }]", "late: keys out of order"},
+      {"motions.toml", "still = []", "still: has no keys"},
+  };
+  for (const auto& [file, line, fault] : endings) {
+    fs::copy_file(source / file, folder / file, fs::copy_options::overwrite_existing);
+    std::ofstream(folder / file, std::ios::app) << line << "\n";
+    EXPECT_THAT([&] { loadScene(folder); },
+                ThrowsMessage<SceneError>(AllOf(HasSubstr(std::string(file) + ":"), HasSubstr(fault))))
+        << line;
+    fs::copy_file(source / file, folder / file, fs::copy_options::overwrite_existing);
+  }
+  EXPECT_NO_THROW(loadScene(folder));
   fs::remove_all(folder);
 }
 
@@ -57,6 +76,8 @@ TEST(Scene, EverythingMissingIsNamedAndTheStoreIsUntouched) {
 
   Host host;
   MemoryStorage storage;
+  storage.values = {{"HINT1", 5}, {"sixyoki", 1}};
+  const SavedValues saved = storage.values;
   const auto load = [&] { Game(scene, host, storage); };
   for (const char* fault :
        {"scene.toml: no field is named nonsense", "viewIDO has a value of the wrong kind", "passnum needs 6",
@@ -67,16 +88,17 @@ TEST(Scene, EverythingMissingIsNamedAndTheStoreIsUntouched) {
   scene = realScene();
   objectIn(scene, "boR").press = "wboRR";
   EXPECT_THAT(load, ThrowsMessage<SceneError>(HasSubstr("boR runs wboRR")));
-  EXPECT_THAT(storage.values, IsEmpty());
+  EXPECT_EQ(storage.values, saved);
 }
 
 TEST(Scene, ItsValuesReplaceTheDefaults) {
   SceneData scene = realScene();
   Ints marks(20);
   marks[2] = 1;
-  scene.values.insert({{"boxjo", marks}, {"ST00", 1}, {"kadoRraito", 1}, {"F01", "CLga"}});
+  scene.values.insert({{"boxjo", marks}, {"ST00", 1}, {"kadoRraito", 1}, {"F01", "CLga"}, {"viewIDO", 3}});
   Playing p({}, scene);
   EXPECT_EQ(p.get("boxjo[19]"), "0");
+  EXPECT_EQ(p.get("viewIDO"), "3");
   EXPECT_TRUE(p.shown("boxha2") && p.shown("white00") && p.shown("kboLRraito"));
   EXPECT_EQ(p.picture(), "Rraito");
   EXPECT_EQ(p.picture("ga0"), "CLga");
@@ -89,7 +111,17 @@ struct Tourist {
 
   void look(const Playing& p) {
     for (const DrawItem& item : p.game->engine.drawList()) pictures.insert(item.content);
-    const std::vector<Target> targets = p.game->engine.stage().targets();
+    const Stage& stage = p.game->engine.stage();
+    const std::span<const StageObject> all = stage.objects();
+    for (auto button = all.begin(); button != all.end(); ++button) {
+      if (!button->isLive() || stage.reach(*button)) continue;
+      // A live button out of reach is fine only under a screen that takes every touch meant for it.
+      const bool screened = std::any_of(button + 1, all.end(), [&](const StageObject& above) {
+        return above.stopsTouches() && above.data->blocks && above.data->area.contains(button->data->area);
+      });
+      ASSERT_TRUE(screened) << button->data->name << " is live but no finger can reach it";
+    }
+    const std::vector<Target> targets = stage.targets();
     for (const Target& target : targets) {
       const ObjectData& a = *target.object->data;
       buttons.insert(a.name);

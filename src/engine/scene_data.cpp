@@ -26,10 +26,13 @@ toml::table parse(const fs::path& file) {
   }
 }
 
+// A number may stand for a float, but an int must be written as one: 2.0 is no count of anything.
 template <class T>
 T valueOf(const toml::node& node, std::string_view name) {
+  constexpr bool kWhole = std::is_integral_v<T> && !std::is_same_v<T, bool>;
   const std::optional<T> value = node.value<T>();
-  if (!value || node.is_boolean() != std::is_same_v<T, bool>) refuse(node, name, "a value of the wrong kind");
+  if (!value || node.is_boolean() != std::is_same_v<T, bool> || (kWhole && !node.is_integer()))
+    refuse(node, name, "a value of the wrong kind");
   return *value;
 }
 
