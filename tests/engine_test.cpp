@@ -108,6 +108,47 @@ TEST(Store, CommitsWhatChangedOnceAfterTheEventAndOffersItAgainAfterAFailure) {
   EXPECT_THAT(storage.commits, ElementsAre(SavedValues{{"b", 3}, {"c", 0}}));
 }
 
+// The whole game on a store that checks each commit against what it already holds.
+TEST(Store, GetsOneCommitAfterAnEventThatChangedSomethingAndNoneOtherwise) {
+  struct Checker : Storage {
+    SavedValues held;
+    std::vector<size_t> commits;  // the number of values in each
+    SavedValues load() override { return held; }
+    bool commit(const SavedValues& changed) override {
+      for (const auto& [key, value] : changed) {
+        const auto old = held.find(key);
+        EXPECT_TRUE(old == held.end() || old->second != value) << key << " is written again unchanged";
+        held[key] = value;
+      }
+      commits.push_back(changed.size());
+      return true;
+    }
+  } storage;
+  Host host;
+  Game game(realScene(), host, storage);
+  game.engine.start();
+  EXPECT_THAT(storage.commits, ElementsAre(98)) << "a first start saves every key once";
+
+  Driver driver(game);
+  const auto commitsOf = [&](const std::string& command) {
+    const size_t before = storage.commits.size();
+    driver.execute(command);
+    return storage.commits.size() - before;
+  };
+  for (const Chapter& chapter : walkthrough()) {
+    for (const std::string& command : chapter.commands) {
+      const size_t made = commitsOf(command);
+      EXPECT_TRUE(!command.starts_with("press ") || made <= 1) << command;
+    }
+    if (chapter.name == "light") {
+      EXPECT_EQ(storage.held.at("item12[3]"), 1);
+      EXPECT_EQ(commitsOf("press boR") + commitsOf("press boL") + commitsOf("wait 5"), 0)
+          << "turning changes nothing that is kept";
+    }
+  }
+  EXPECT_EQ(commitsOf("get HINT1") + commitsOf("see ga001") + commitsOf("targets"), 0);
+}
+
 TEST(Driver, AnswersInItsOwnForms) {
   Playing p;
   EXPECT_EQ(p.execute("see Tpasen"), "shown - 0%\n");
