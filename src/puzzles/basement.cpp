@@ -6,7 +6,7 @@ namespace kolvane {
 
 void GameDirector::defineBasement() {
   findingSwitch = defineChain({
-      {"ST000r1", ga001, Grai, lightaudio, {100}},
+      Step{"ST000r1", ga001, Grai, silent, {100}}.first([this] { sound(lightaudio); }),
       Step{"ST000r2", ga001, GraitoON, silent, {200}}.then([this] {
         hide(raitoON);
         show(kbotan);

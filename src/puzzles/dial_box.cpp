@@ -17,10 +17,11 @@ void GameDirector::defineDialBox() {
         boOFF();
         hide(la_);
       }),
-      Step{"wpasskai3", ga001, hako2, hako01OPaudio, {3500}}.then([this] {
+      Step{"wpasskai3", ga001, hako2, silent, {3500}}.then([this] {
         releaseRoom();
         show(Rgun);
         boSjo = CloseUp::kDeskPart;
+        sound(hako01OPaudio);
         std::fill(passnum.begin(), passnum.end(), 0);
       }),
   });

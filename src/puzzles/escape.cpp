@@ -10,7 +10,7 @@ void GameDirector::defineEscape() {
     {"OPmonitaon1",  ga001, nobuG3, ka1audio,   {500}},
     {"OPmonitaon2",  ga001, nobuG4, key02audio, {1500}},
     {"OPmonitaon25", ga001, OP25,   silent,     {2500}},
-    {"OPmonitaon3",  ga001, OP1,    nobuaudio,  {3000}},
+    Step{"OPmonitaon3", ga001, OP1, silent,     {3000}}.first([this] { sound(nobuaudio); }),
     {"OPmonitaon4",  ga001, OP2,    silent,     {4000}},
     {"OPmonitaon5",  ga001, OP3,    silent,     {5000}},
     {"OPmonitaon6",  ga001, OP4,    silent,     {6000}},
@@ -42,8 +42,9 @@ void GameDirector::wnobu() {
 void GameDirector::nobumonitaon1() { view(nobuG1); }
 
 void GameDirector::OPmonitaon7() {
-  showWith("www00", last, Alast);
+  show(last);
   sound(last01audio);
+  playClip("www00", Alast);
   CLorGO = 0;
 }
 

@@ -24,7 +24,13 @@ void GameDirector::wbokabee() {
 void GameDirector::kado1x() { tapCorner(kadoLU, e1audio, item12[Item::kBattery2] == 1 ? 1 : kWrongDigit); }
 void GameDirector::kado2x() { tapCorner(kadoRU, e11audio, 2); }
 void GameDirector::kado3x() { tapCorner(kadoRS, e12audio, 3); }
-void GameDirector::kado4x() { tapCorner(kadoLS, e13audio, 4); }
+
+// The last corner clicks once it has moved.
+void GameDirector::kado4x() {
+  view(kadoLS);
+  sound(e13audio);
+  dokoCounter2(4);
+}
 
 void GameDirector::tapCorner(Picture picture, Sound effect, int digit) {
   sound(effect);

@@ -10,9 +10,10 @@ void GameDirector::defineSafe() {
         holdRoom();
         ifViewStepsDropped = [this] { releaseRoom(); };
       }),
-      Step{"monitaonnezi1", ga001, tokei3, tokei2audio, {1000}}.then([this] {
+      Step{"monitaonnezi1", ga001, tokei3, silent, {1000}}.then([this] {
         ifViewStepsDropped = nullptr;
         releaseRoom();
+        sound(tokei2audio);
       }),
   });
   cardReading = defineChain({

@@ -13,8 +13,8 @@ void GameDirector::wkinkoTEOP() {
   bokesi();
   safePromptOpen = true;
   platform.play(lightBELLaudio);
-  showWith("ATEOPszoomIn", TEOPs, ATEOPs);
-  show(boR5, boL5);
+  show(TEOPs, boR5, boL5);
+  playClip("ATEOPszoomIn", ATEOPs);
   playClip("boL5zoomIn", AboR5, AboL5);
 }
 
@@ -46,7 +46,8 @@ void GameDirector::defineSafeOpening() {
       show(ga005H);
     }),
     {"kinOPmonitaon2",       ga005H, kinOP2,   silent,        {2500}},
-    {"kinOPmonitaon3",       ga005H, kinOP3,   kinkoAKEaudio, {3000}},
+    Step{"kinOPmonitaon3",   ga005H, kinOP3,   silent,        {3000}}
+      .first([this] { sound(kinkoAKEaudio); }),
     {"kinOPmonitaon4",       ga005H, kinOP4,   silent,        {3500}},
     {"kinOPmonitaon5",       ga005H, kinOP5,   silent,        {4000}},
     {"kinOPmonitaon6",       ga005H, kinOP6,   silent,        {4500}},
