@@ -67,6 +67,12 @@ TEST(Battle, IsWonAfterAContinueAndUpToTheLastMoment) {
 }
 
 TEST(Escape, WalkthroughReachesTheClearScreenAndTheTitle) {
+  for (const Chapter& chapter : walkthrough()) {
+    for (const std::string& command : chapter.commands) {
+      EXPECT_TRUE(command.starts_with("press ") || command.starts_with("wait "))
+          << chapter.name << ": " << command;
+    }
+  }
   Playing p;
   p.through("escape");
   EXPECT_EQ(p.picture("clearG"), "CLga");
@@ -79,6 +85,11 @@ TEST(Escape, WalkthroughReachesTheClearScreenAndTheTitle) {
 // The solver knows the codes, so it needs neither the handkerchief nor the stepladder.
 TEST(Escape, WithTheLeastEquipmentEarnsItsRecord) {
   Playing p;
+  p.afterCommand = [&](const std::string& command) {
+    for (const char* key : {"KIROpoiYOU35", "KIROpoiYOU36"}) {
+      ASSERT_EQ(p.storage.values[key], p.number(key)) << key << " is not saved after " << command;
+    }
+  };
   solve(p);
   EXPECT_EQ(p.get("box"), "ライト２|プラスドラ|ロケットパンチ|カードキー|最終鍵|空|空");
   EXPECT_EQ(p.storage.values["KIROpoiYOU35"], 3);
