@@ -210,6 +210,38 @@ TEST(Flow, ReviewOpensTheLinkAndItsRecordIsSavedAtOnce) {
   }
 }
 
+TEST(Flow, EachQuestionHasItsLinesAndNoGivesBackWhatItsOpenerTook) {
+  const char* review[] = {"レビュー画面に飛びますか？？", "ご意見・ご感想", "いただけると嬉しいです。"};
+  const char* newGame[] = {"初めから遊びますか？", "現在のセーブデータは消去されます。",
+                           "※達成記録は消えません。"};
+  const char* toTitle[] = {"タイトルへ戻りますか？", "データは自動保存されています。", " "};
+  const char* otherApps[] = {"Google Playに移動しますか？", "他の作成アプリをご紹介", " "};
+  const char* afterEscape[] = {"脱出おめでとうございます!", "よろしければレビューを書いて頂けませんか？",
+                               "今後の開発の参考に致します。"};
+  const std::tuple<const char*, const char*, const char**, const char*> questions[] = {
+      {"", "ReviewBO 0.5", review, "ReviewBO"},
+      {"", "SNS 0.5", otherApps, "hazimekara"},
+      {"start", "menu menuK", review, "menuK"},
+      {"start", "menu menuT", toTitle, "menuOFF"},
+      {"start", "menu menuT Ral 2.1 advertClose hazimekara", newGame, "start"},
+      {"key", "boR bodoa doornobu box6 nobu 14", afterEscape, "boCre"},
+  };
+  for (const auto& [chapter, presses, lines, given] : questions) {
+    Playing p;
+    if (*chapter != '\0') p.through(chapter);
+    p.play(presses);
+    for (int line = 0; line < 3; ++line) {
+      EXPECT_EQ(p.text("alT" + std::to_string(line + 1)), lines[line]) << presses;
+    }
+    EXPECT_FALSE(p.live(given)) << presses;
+    const SavedValues before = p.storage.values;
+    EXPECT_TRUE(p.play("Lal 0.5").live(given)) << presses;
+    EXPECT_FALSE(p.shown("WAKUal")) << presses;
+    EXPECT_EQ(p.storage.values, before) << presses;
+    EXPECT_THAT(p.openedUrls, IsEmpty()) << presses;
+  }
+}
+
 TEST(Flow, OtherAppsCaptionDoesNotOutliveItsPanel) {
   Playing p;
   p.through("escape").play("boCma 0.9 KIBUNbo mbookNO4 2");

@@ -130,6 +130,15 @@ TEST(Inventory, CardKeyTurnsAtItsFirstTapHoweverItWasLeft) {
   EXPECT_EQ(p.play("cardyou").picture("itemgazou"), "image9ura");
 }
 
+TEST(Inventory, SceneCanRedrawEverySlotButTheLast) {
+  Playing p;
+  p.through("start");
+  for (int slot = 0; slot < 7; ++slot) p.play("set box[" + std::to_string(slot) + "] 脚立");
+  p.play("call itemireA");
+  for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(p.picture("box" + std::to_string(slot)), "simage8") << slot;
+  EXPECT_NE(p.picture("box6"), "simage8");
+}
+
 TEST(Inventory, FullTrayLeavesTheSlotsAlone) {
   Playing p;
   p.through("start");
