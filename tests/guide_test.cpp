@@ -43,7 +43,7 @@ TEST(Typewriter, TypesACellAtAStepAndMovesTheMouth) {
 }
 
 TEST(Talk, IntroductionShowsEachPageOnceHoweverEagerThePlayer) {
-  for (const char* perPage : {"2", "TAP 0.01 TAP"}) {
+  for (const std::string_view perPage : {"2", "TAP 0.01 TAP"}) {
     Playing p;
     p.through("start").play(kOpenBook).play("2.3 TAP 0.29 TAP");
     EXPECT_EQ(p.text("labelA"), " ") << "taps count only once a line has begun";
@@ -54,6 +54,7 @@ TEST(Talk, IntroductionShowsEachPageOnceHoweverEagerThePlayer) {
       p.play("TAP").play(perPage);
     }
     EXPECT_EQ(p.number("bookHHH"), 999);
+    EXPECT_EQ(p.storage.values["bookHHH"], perPage == "2" ? 0 : 999) << "only a tap on the welcome saves";
     EXPECT_TRUE(p.play("1").live("mbookNO4"));
   }
 }
@@ -72,12 +73,41 @@ TEST(Talk, HintWaitsForItsAdvertAndNeedsANetwork) {
   EXPECT_EQ(p.text("KKKyou"), "ヒント：1,長さ：5,GnST:10,SSS1:0");
 }
 
+// 3.08 s after a tap on the closing page of six, 1 s after it has typed out (at 1.71 s).
 TEST(Talk, CloseEntryComesLateAfterSixPagesCutShort) {
-  Playing p;
-  openBook(p).play("set HINT1 18; 3.1 mbookNO1 2.3 mbookQyes 4 advertClose");
-  for (int line = 0; line < 7; ++line) p.play("TAP 0.01 TAP");
-  EXPECT_FALSE(p.play("3.079").live("mbookNO4"));
-  EXPECT_TRUE(p.play("0.001").live("mbookNO4"));
+  for (const auto& [closingPage, notYet] : {std::pair{"TAP 0.01 TAP", "3.079"}, {"TAP 2", "0.709"}}) {
+    Playing p;
+    openBook(p).play("set HINT1 18; 3.1 mbookNO1 2.3 mbookQyes 4 advertClose");
+    for (int page = 0; page < 6; ++page) p.play("TAP 0.01 TAP");
+    EXPECT_FALSE(p.play(closingPage).play(notYet).live("mbookNO4")) << closingPage;
+    EXPECT_TRUE(p.play("0.001").live("mbookNO4")) << closingPage;
+  }
+}
+
+// The offer reads the rate as it was last counted, and only the records entry counts it again.
+TEST(Talk, AdvertFollowsTheRateAsLastCounted) {
+  SavedValues allButTheFirstHint;
+  for (int record = 1; record <= 36; ++record) {
+    const int weight = record <= 8 ? 3 : record <= 11 ? 4 : record <= 31 ? 2 : record <= 35 ? 3 : 12;
+    if (record != 12) allButTheFirstHint["KIROpoiYOU" + std::to_string(record)] = weight;
+  }
+  Playing p(allButTheFirstHint);
+  openBook(p).play("3.1 mbookNO1 2.3");
+  EXPECT_THAT(p.trace("mbookQyes 5", " playRewarded"), ElementsAre("@2400 playRewardedVideo rewardUtility"));
+  p.play("advertClose");
+  listen(p);
+  EXPECT_EQ(p.storage.values["KIROpoiYOU12"], 2);
+
+  p.play("mbookNO4 3 mbookNO1 3");
+  EXPECT_EQ(p.text("labelB"), whole(p, "SSS2m1no1")) << "still 98 %";
+  EXPECT_THAT(p.trace("mbookQyes 5", " playRewarded"), ElementsAre("@2400 playRewardedVideo rewardUtility"));
+  p.play("advertClose");
+  listen(p);
+
+  p.play("mbookNO4 3 mbookNO2 3 mbookNO4 3 mbookNO1 3");
+  EXPECT_EQ(p.text("labelB"), whole(p, "SSS2m1no1XX"));
+  EXPECT_THAT(p.trace("mbookQyes 5", " playRewarded"), IsEmpty());
+  EXPECT_EQ(p.text("labelA"), whole(p, "S1xH01x0"));
 }
 
 TEST(Talk, QuickAnswersAfterAGameOverDisturbNothing) {
@@ -187,6 +217,14 @@ TEST(Hints, AllTwentyAreHeardOnTheWayToAFullScore) {
   constexpr std::string_view kDown = "botobira ktobiramae2 tikahe hazimebo";
   Collector c;
   Playing& p = c.p;
+  // The book's records are in the store as soon as they are earned: opening it, the hints, the afro.
+  p.afterCommand = [&](const std::string& command) {
+    for (int record = 1; record <= 33; ++record) {
+      if ((record > 1 && record < 12) || record == 32) continue;
+      const std::string key = "KIROpoiYOU" + std::to_string(record);
+      ASSERT_EQ(p.storage.values[key], p.number(key)) << key << " after " << command;
+    }
+  };
   const std::tuple<const char*, const char*, int> upstairs[] = {
       {"start", "01", 12},        {"light", "02", 13}, {"batteries", "03", 14}, {"combine", "04", 15},
       {"handkerchief", "05", 16}, {"lamps", "07", 17}, {"drawer", "16", 18},    {"ladder", "09", 19},
