@@ -135,6 +135,15 @@ TEST_F(Windowed, ATapSounds) {
   EXPECT_TRUE(comesOut(samplesOf("itemBaudio"), before));
 }
 
+// The game asks 1.2 of the bell. The mixer goes no further than 1: the samples come out as baked.
+TEST_F(Windowed, ALoudBellRingsAtFullVolumeAndNoLouder) {
+  start();
+  ASSERT_TRUE(eventually([] { return Mix_Playing(-1) == 0; }));
+  const size_t before = soundSoFar();
+  play({"press TBK", "wait 1.5"});
+  EXPECT_TRUE(comesOut(samplesOf("bell"), before));
+}
+
 TEST_F(Windowed, TheBattleMusicStartsLoopsPausesAndStops) {
   constexpr size_t kSecond = size_t{2} * kSampleRate;
   const std::string silence(kSecond, '\0');

@@ -114,13 +114,18 @@ TEST_F(ProgramOnScreen, IsPlayedKilledAndContinued) {
   EXPECT_THAT(second.output, HasSubstr(save));
 }
 
+// A build that bakes installs what it baked. One that borrows another's assets installs none: they are lent.
 TEST_F(ProgramOnScreen, PlaysOnceInstalledAndWithoutSoundAndSavesInTheDataFolder) {
-  ASSERT_EQ(
-      runToEnd({CMAKE_PROGRAM, "--install", BUILD_FOLDER "/src/hosts/desktop", "--prefix", scratch / "usr"})
-          .status,
-      0);
-  fs::create_directory(scratch / "usr/share");
-  fs::create_symlink(AssetFolder::locate().root, scratch / "usr/share/kolvane");
+  const auto install = [&](const std::string& folder) {
+    return runToEnd({CMAKE_PROGRAM, "--install", BUILD_FOLDER + folder, "--prefix", scratch / "usr"}).status;
+  };
+  ASSERT_EQ(install("/src/hosts/desktop"), 0);
+  if (fs::exists(BUILD_FOLDER "/tools/cmake_install.cmake")) {
+    ASSERT_EQ(install("/tools"), 0);
+  } else {
+    fs::create_directory(scratch / "usr/share");
+    fs::create_symlink(AssetFolder::locate().root, scratch / "usr/share/kolvane");
+  }
   ASSERT_NO_FATAL_FAILURE(
       launch({"env", "--chdir=/", "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + (scratch / "data").string(),
               scratch / "usr/bin/kolvane"}));
