@@ -66,9 +66,11 @@ class Script {
   virtual ~Script() = default;
 
   // The engine calls these: when the scene's values are in, before the first touch, and from then on.
-  virtual void onSceneLoaded() = 0;
-  virtual void onSceneStart() = 0;
-  virtual void onAppPause(bool pauseStatus) = 0;
+  // They do nothing unless overridden; being pure, they would make every part of the director abstract,
+  // and clang then takes the enrolling initialisers for uses of a base that is not there yet.
+  virtual void onSceneLoaded() {}
+  virtual void onSceneStart() {}
+  virtual void onAppPause(bool /*pauseStatus*/) {}
 
   const std::deque<Field>& fields() const { return fields_; }
   const std::deque<Operation>& operations() const { return operations_; }
@@ -119,8 +121,12 @@ class Script {
     for (int number = first; number <= last; ++number) define(numbered(name, number), [=] { run(number); });
   }
 
-  static std::string numbered(std::string name, int number) {
-    return name.replace(name.find('_'), 1, std::to_string(number));
+  static std::string numbered(std::string_view name, int number) {
+    const size_t mark = name.find('_');
+    std::string numbered(name.substr(0, mark));
+    numbered += std::to_string(number);
+    numbered += name.substr(mark + 1);
+    return numbered;
   }
 
   Field& lastField() { return fields_.back(); }
