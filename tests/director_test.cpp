@@ -263,6 +263,8 @@ TEST(Director, GivesEveryDefaultByName) {
       EXPECT_EQ(value, step == 10 ? "1,1,1,1" : "1,1,1,0." + std::to_string(step)) << name;
     } else if (kind == "animation player" || kind == "sound source" || kind == "advert object") {
       EXPECT_EQ(value, "-") << name << " is filled only as the scene starts";
+    } else if (kind == "button" || kind == "text label") {
+      EXPECT_EQ(value, name == "netwakubo" ? "netwaku" : name.substr(1)) << "the object of " << name;
     } else if (kind != "string array") {
       EXPECT_EQ(value, unbound.contains(name) ? "-" : name) << name;
     }
@@ -271,15 +273,18 @@ TEST(Director, GivesEveryDefaultByName) {
   EXPECT_EQ(get("KIROw32A"), get("KIROw32B"));
   EXPECT_NE(get("KIROw2A"), get("KIROw2B"));
 
-  // A first start reads 0 for every saved value, even where the default is 1, and fills the caches.
+  // The store is read only as the scene starts. A missing key reads as 0, even where the default is 1.
+  storage.values = {{"HINT1", 5}};
+  EXPECT_EQ(get("HINT1"), "1");
   game.engine.start();
-  for (const char* name : {"HINT1", "sekiLW", "sekiLB", "sekiRW", "sekiRB", "sixyoki"})
+  EXPECT_EQ(get("HINT1"), "5");
+  for (const char* name : {"sekiLW", "sekiLB", "sekiRW", "sekiRB", "sixyoki"})
     EXPECT_EQ(get(name), "0") << name;
   for (const char* name : {"CLorGO", "COUNTs", "viewIDO", "TBKpage", "ga004he"})
     EXPECT_EQ(get(name), "1") << name;
-  for (const char* name :
-       {"audioSource", "HHaudio", "ATBK000", "ACLPsen", "rewardUtility", "interstitialUtility"})
+  for (const char* name : {"audioSource", "HHaudio", "rewardUtility", "interstitialUtility"})
     EXPECT_EQ(get(name), name);
+  EXPECT_EQ(get("ATBK000") + get("ACLPsen"), "TBK000CLPsen") << "a player is its object's";
 }
 
 // Some are run by nothing else, so this is where a name that they misspell would show.

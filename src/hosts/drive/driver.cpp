@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace kolvane {
 namespace {
@@ -90,18 +91,33 @@ decltype(Field::value) locate(const Script& script, std::string_view path) {
   fail(field->name, "is no array");
 }
 
-std::string get(const Script& script, std::string_view path) {
+// What a reference is bound to: a picture, a sound or an object of the scene. A cache names itself.
+std::string_view boundName(const Engine& engine, const auto& reference) {
+  using T = std::decay_t<decltype(reference)>;
+  const auto nameIn = [&](const std::vector<std::string>& names) -> std::string_view {
+    return names.at(reference.id);
+  };
+  if (!reference) return "-";
+  if constexpr (std::is_same_v<T, Picture>) return nameIn(engine.assets().pictures);
+  if constexpr (std::is_same_v<T, Sound>) return nameIn(engine.assets().sounds);
+  if constexpr (std::is_same_v<T, Source> || std::is_same_v<T, Advert>) return reference.name;
+  const std::span<const StageObject> objects = engine.stage().objects();
+  return std::cmp_less(reference.id, objects.size()) ? std::string_view(objects[reference.id].data->name)
+                                                     : reference.name;
+}
+
+std::string get(const Game& game, std::string_view path) {
   std::ostringstream out;
   const auto print = [&]<class T>(const T* value) {
     if constexpr (std::is_same_v<T, Ints> || std::is_same_v<T, Texts>) {
       for (size_t i = 0; i < value->size(); ++i) out << (i > 0 ? "|" : "") << (*value)[i];
     } else if constexpr (requires { value->id; }) {
-      out << (*value ? value->name : "-");
+      out << boundName(game.engine, *value);
     } else {
       out << *value;
     }
   };
-  std::visit(print, locate(script, path));
+  std::visit(print, locate(*game.director, path));
   return out.str() + "\n";
 }
 
@@ -127,7 +143,7 @@ std::string Driver::execute(std::string_view line) {
   Words words(line);
   Engine& engine = game_.engine;
   const std::string_view command = words.command();
-  if (command == "get") return get(*game_.director, words.last());
+  if (command == "get") return get(game_, words.last());
   if (command == "see") return see(words.last());
   if (command == "targets") {
     words.end();
