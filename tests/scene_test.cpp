@@ -102,6 +102,7 @@ TEST(Scene, ItsValuesReplaceTheDefaults) {
   EXPECT_TRUE(p.shown("boxha2") && p.shown("white00") && p.shown("kboLRraito"));
   EXPECT_EQ(p.picture(), "Rraito");
   EXPECT_EQ(p.picture("ga0"), "CLga");
+  EXPECT_EQ(p.get("F01"), "CLga");
   EXPECT_FALSE(p.play("1").shown("white00"));
 }
 
@@ -112,6 +113,10 @@ struct Tourist {
   void look(const Playing& p) {
     for (const DrawItem& item : p.game->engine.drawList()) pictures.insert(item.content);
     const Stage& stage = p.game->engine.stage();
+    for (const char* never :
+         {"KKKyou", "SNSmenu", "Fsns", "Tsns", "SNStozi", "boJ1", "boJ2", "boJ3", "boJ4", "box0k", "box5k"}) {
+      ASSERT_FALSE(p.shown(never)) << never;
+    }
     const std::span<const StageObject> all = stage.objects();
     for (auto button = all.begin(); button != all.end(); ++button) {
       if (!button->isLive() || stage.reach(*button)) continue;
@@ -167,6 +172,16 @@ TEST(Scene, TourShowsEveryPictureAndReachesEveryButton) {
     if (!tourist.pictures.contains(picture)) unseen.insert(picture);
   }
   EXPECT_THAT(unseen, testing::UnorderedElementsAre("DRHB8", "DRBAp2", "DRBAp9", "R1a", "DRBAX8", "kara"));
+
+  // Whatever was shown has its drawing, art/PLACE/NAME.svg, even where the baked pictures are old ones.
+  std::set<std::string> undrawn;
+  for (const std::string& picture : offline.game->engine.assets().pictures) {
+    if (tourist.pictures.contains(picture)) undrawn.insert(picture);
+  }
+  for (const auto& file : fs::recursive_directory_iterator(KOLVANE_SOURCE "/scene/art")) {
+    if (file.path().parent_path().filename() != "parts") undrawn.erase(file.path().stem().string());
+  }
+  EXPECT_THAT(undrawn, testing::IsEmpty());
 
   std::set<std::string> unreached;
   for (const ObjectData& object : realScene().objects) {
