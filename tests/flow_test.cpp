@@ -120,6 +120,8 @@ TEST(Flow, FirstVisitIsKilledAndContinuesWhereItWas) {
   EXPECT_EQ(before["item12[4]"], 1);
   EXPECT_EQ(before["boxIN0"], 5);
   EXPECT_EQ(before["KIROpoiYOU32"], 3);
+  EXPECT_EQ(before["KIROpoiYOU1"], 3);
+  EXPECT_EQ(before["bookHHH"], 999);
   EXPECT_EQ(before["sixyoki"], 1);
   p.restart();
   for (const std::string& command : commandsOf("come-back.txt")) p.execute(command);
