@@ -106,6 +106,46 @@ TEST(Scene, ItsValuesReplaceTheDefaults) {
   EXPECT_FALSE(p.play("1").shown("white00"));
 }
 
+// A press of xname runs wname, but for these.
+TEST(Scene, EachButtonRunsTheOperationOfItsName) {
+  std::map<std::string, std::string> others{{"xboS", "idoS"},
+                                            {"xmbookQyes", "mbookmQyes"},
+                                            {"xmbookQno", "mbookmQno"},
+                                            {"xKIROrese", "KIROrise"},
+                                            {"xdenti2", "kbodenti2"},
+                                            {"xpulasnezi1", "plusnezi1"},
+                                            {"xkiyata", "kixyata"},
+                                            {"xkai", "enter"},
+                                            {"xtokei5", "wtokei"},
+                                            {"xsekiLWXXX", "wsekiLW"},
+                                            {"xsekiLBXXX", "wsekiLB"},
+                                            {"xsekiRWXXX", "wsekiRW"},
+                                            {"xsekiRBXXX", "wsekiRB"},
+                                            {"xkboLRraito", "wkboLRratio"},
+                                            {"xkbohikiake", "whikiake"},
+                                            {"xbodoa", "wbotukue3"},
+                                            {"xkbotanasita", "wkbotanasitaA"},
+                                            {"xtanaake", "wtanaOP"},
+                                            {"netwakubo", "wnetwakubo"},
+                                            {"xboTAI2", "wboTAI"}};
+  for (int n = 0; n <= 6; ++n) others["xbox" + std::to_string(n)] = "Box" + std::to_string(n);
+  for (int n = 1; n <= 4; ++n) others["xkado" + std::to_string(n)] = "kado" + std::to_string(n) + "x";
+  for (int n = 2; n <= 4; ++n) others["xpulasnezi" + std::to_string(n)] = "wplusnezi" + std::to_string(n);
+
+  const Playing p;
+  int buttons = 0;
+  for (const Field& field : p.game->director->fields()) {
+    if (!std::holds_alternative<Button*>(field.value)) continue;
+    ++buttons;
+    const Button button = *std::get<Button*>(field.value);
+    const ObjectData& object = *p.game->engine.stage().objects()[button.id].data;
+    const auto other = others.find(field.name);
+    EXPECT_EQ(object.press, other == others.end() ? "w" + field.name.substr(1) : other->second) << field.name;
+    EXPECT_EQ(object.name, field.name == "netwakubo" ? "netwaku" : field.name.substr(1));
+  }
+  EXPECT_EQ(buttons, 178);
+}
+
 // Notes what has been shown and pressable, and checks each moment's targets.
 struct Tourist {
   std::set<std::string> pictures, buttons;
