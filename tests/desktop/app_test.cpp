@@ -135,6 +135,17 @@ TEST_F(Windowed, ATapSounds) {
   EXPECT_TRUE(comesOut(samplesOf("itemBaudio"), before));
 }
 
+// More effects than there are channels for them: the newest take the place of the oldest, never a source's.
+TEST_F(Windowed, EffectsOverlapAndLeaveTheSourcesAlone) {
+  constexpr int kSources = 7, kBell = 3, kAtOnce = 8;
+  Speaker speaker(kSources);
+  speaker.load(assets, std::array<std::string, 2>{"bell", "itemAaudio"});
+  speaker.playSource(kBell, "bell", false, 1);
+  for (int effect = 0; effect < 100; ++effect) speaker.playEffect("itemAaudio", 1);
+  EXPECT_GT(Mix_Playing(-1), kAtOnce);
+  for (int source = 0; source < kSources; ++source) EXPECT_EQ(Mix_Playing(source), source == kBell) << source;
+}
+
 // The game asks 1.2 of the bell. The mixer goes no further than 1: the samples come out as baked.
 TEST_F(Windowed, ALoudBellRingsAtFullVolumeAndNoLouder) {
   start();
