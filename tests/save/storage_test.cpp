@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -107,6 +108,33 @@ TEST_P(Blocked, DuringPlayAndAgainLater) {
   block();
   EXPECT_FALSE(storage.commit({{"e", 1}}));
   EXPECT_EQ(notices.size(), 2);
+}
+
+// A disk that really fills, where the system lets us make one.
+class SmallDisk : public SaveFolder {
+ protected:
+  SmallDisk() : mounted_(mount("kolvane", folder.c_str(), "tmpfs", 0, "size=64k") == 0) {}
+  ~SmallDisk() override {
+    if (mounted_) umount(folder.c_str());
+  }
+
+  const bool mounted_;
+};
+
+TEST_F(SmallDisk, WhenFullIsReportedOnceAndSavingResumesOnceThereIsRoom) {
+  if (!mounted_) GTEST_SKIP() << "no disk can be mounted here";
+  const fs::path filler = folder / "filler";
+  putBytes(filler, std::string(size_t{128} << 10, 'x'));
+  SqliteStorage storage = storageAt(save);
+  Store store(storage);
+  store.load();
+  for (const char* key : {"a", "b", "c"}) {
+    if (*key == 'c') fs::remove(filler);
+    store.write(key, 1);
+    store.commit();
+  }
+  EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 1}, {"c", 1}}));
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("No space left on device")));
 }
 
 class Unreadable : PlainUser, public SaveFolder {};
