@@ -21,7 +21,8 @@ std::string joined(const Row& row, int lastCell) {
 void GameDirector::defineTypewriter() {
   Steps steps;
   for (int cell = 0; cell <= kLastCell; ++cell) {
-    const std::string number = (cell < 10 ? "0" : "") + std::to_string(cell);
+    std::string number = std::to_string(cell);
+    if (cell < 10) number.insert(0, 1, '0');
     define("S0" + number, [this, cell] { typeUpper(cell); });
     define("S20" + number, [this, cell] { typeLower(cell); });
     steps.push_back(callStep("S0" + number, {100 + cell * kCellTime}));
