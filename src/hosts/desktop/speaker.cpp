@@ -14,6 +14,7 @@ constexpr int kEffectChannels = 24;
 constexpr int kEffectGroup = 1;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+constexpr int kStopFadeMs = 20;  // a sound cut off in the middle of a wave clicks
 
 // ALSA writes a screenful of its own when there is no device; the player needs one line.
 int openDeviceQuietly() {
@@ -66,7 +67,7 @@ void Speaker::playSource(int source, std::string_view sound, bool loop, float vo
 }
 
 void Speaker::stopSource(int source) {
-  if (device_) Mix_HaltChannel(source);
+  if (device_) Mix_FadeOutChannel(source, kStopFadeMs);
 }
 
 void Speaker::setPaused(bool paused) {

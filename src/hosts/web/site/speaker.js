@@ -2,6 +2,7 @@
 
 const DECODED_RATE = 48000;
 const LATEST_START_MS = 250; // after that, a sound that was still on its way no longer fits the picture
+const STOP_FADE_S = 0.02; // a sound cut off in the middle of a wave clicks
 
 const pathOf = (name) => `sounds/${name}.flac`;
 
@@ -50,7 +51,12 @@ export class Speaker {
     const voice = this.#sources.get(source);
     if (!voice) return;
     voice.stopped = true;
-    voice.node?.stop();
+    if (voice.node) {
+      const now = this.#context.currentTime;
+      voice.gain.gain.setValueAtTime(voice.gain.gain.value, now);
+      voice.gain.gain.linearRampToValueAtTime(0, now + STOP_FADE_S);
+      voice.node.stop(now + STOP_FADE_S);
+    }
     this.#sources.delete(source);
   }
 
@@ -61,7 +67,8 @@ export class Speaker {
     const late = !loop && performance.now() - asked > LATEST_START_MS;
     if (!context || !buffer || late || voice.stopped) return;
     voice.node = new AudioBufferSourceNode(context, { buffer, loop });
-    voice.node.connect(new GainNode(context, { gain })).connect(context.destination);
+    voice.gain = new GainNode(context, { gain });
+    voice.node.connect(voice.gain).connect(context.destination);
     voice.node.start();
   }
 
