@@ -58,7 +58,7 @@ void writeContactSheets(const AssetFolder& assets, const fs::path& out) {
   std::ranges::sort(pictures);
   size_t sheets = 0;
   for (std::span<const fs::path> rest = pictures; !rest.empty();) {
-    const auto page = rest.first(std::min<size_t>(rest.size(), kColumns * kRows));
+    const auto page = rest.first(std::min(rest.size(), size_t{kColumns} * kRows));
     writeContactSheet(assets, page, out / ("pictures-" + numbered(++sheets) + ".png"));
     rest = rest.subspan(page.size());
   }

@@ -17,7 +17,7 @@ constexpr const char* kUsage =
 
 fs::path dataFolder() {
   const auto variable = [](const char* name) { return fs::path(std::getenv(name) ? std::getenv(name) : ""); };
-  if (const fs::path data = variable("XDG_DATA_HOME"); data.is_absolute()) return data;
+  if (fs::path data = variable("XDG_DATA_HOME"); data.is_absolute()) return data;
   if (const fs::path home = variable("HOME"); !home.empty()) return home / ".local" / "share";
   throw std::runtime_error("HOME is not set, so there is no place for the save; name one with --save FILE");
 }
