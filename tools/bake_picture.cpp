@@ -101,8 +101,9 @@ cairo_surface_t* draw(const fs::path& art, const fs::path& picture) {
 // Undoes cairo's premultiplied alpha. A picture with no clear pixel, only hairline seams, is made opaque:
 // without an alpha channel it decodes four times faster.
 void straighten(cairo_surface_t* surface) {
-  const std::span pixels(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
-                         cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface));
+  const std::span pixels(
+      reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+      size_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface));
   const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 >= 128; });
   for (uint32_t& pixel : pixels) {
     const uint32_t alpha = pixel >> 24;
