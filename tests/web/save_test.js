@@ -5,6 +5,11 @@ import { chapters, phoneTest, until } from './phone.js';
 const KEY = 'kolvane.save';
 const NEW_GAME = chapters('start', 'light');
 const TAKE_THE_LIGHT = chapters('light', 'batteries');
+const CHARGE_THE_LIGHT = chapters('batteries', 'handkerchief');
+// Over a game in progress: the dialog's yes, and the book read again, take `sixyoki` from 1 to 0 and back.
+const NEW_GAME_AGAIN = `press hazimekara\npress Ral\n${NEW_GAME.replace('press hazimekara', '')}`;
+
+const saveOf = async (tab) => JSON.parse((await tab.storage())[KEY]);
 
 const hasLight = async (tab) => JSON.parse((await tab.storage())[KEY])['item12[3]'] === 1;
 
@@ -74,6 +79,78 @@ phoneTest('refused storage is told, and the game can be played', async ({ tab })
   await tab.page.tap('#saveRefused button');
   await tab.play(NEW_GAME + TAKE_THE_LIGHT);
   assert(!(await tab.shows('saveRefused')), 'it does not nag');
+  assert.deepEqual(tab.errors, []);
+});
+
+// In the page, before its scripts: storage that throws at writes, or at the mention of its name, until told.
+function storageThatRefuses() {
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (...pair) {
+    if (window.refuseWrites) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    return setItem.apply(this, pair);
+  };
+  const storage = window.localStorage;
+  window.refuseAll = sessionStorage.getItem('refuseAll') === 'yes';
+  Object.defineProperty(window, 'localStorage', {
+    get() {
+      if (window.refuseAll) throw new DOMException('Access is denied', 'SecurityError');
+      return storage;
+    },
+  });
+}
+
+const refuse = (tab, what, yes) => tab.page.evaluate(([what, yes]) => (window[what] = yes), [what, yes]);
+
+phoneTest('the save equals the game once storage takes writes again after refusing them', async ({ tab }) => {
+  await tab.page.addInitScript(storageThatRefuses);
+  const play = async (refused) => {
+    await tab.visit();
+    await tab.page.evaluate(() => localStorage.clear());
+    await tab.visit();
+    await tab.play(NEW_GAME);
+    await tab.visit();
+    await refuse(tab, 'refuseWrites', refused);
+    await tab.play(NEW_GAME_AGAIN + TAKE_THE_LIGHT + CHARGE_THE_LIGHT);
+    assert.equal(await tab.shows('saveRefused'), refused);
+    await refuse(tab, 'refuseWrites', false);
+    await tab.play('press boL');
+    assert(!(await tab.shows('saveRefused')));
+    return saveOf(tab);
+  };
+  const neverRefused = await play(false);
+  const once = await play(true);
+  assert.equal(once.sixyoki, 1);
+  const slots = [0, 1, 2, 3, 4, 5, 6].map((slot) => once[`boxIN${slot}`]);
+  assert.deepEqual(slots.sort(), [0, 0, 0, 0, 0, 0, 8], 'the charged light alone, and no battery');
+  assert.deepEqual(once, neverRefused);
+
+  await tab.visit();
+  assert(await tab.reach('start'), 'the game can be continued');
+  assert.deepEqual(tab.errors, []);
+});
+
+phoneTest('a save that could not be read at the start is kept, and the player is told why', async ({ tab }) => {
+  await tab.page.addInitScript(storageThatRefuses);
+  await tab.visit();
+  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+  const saved = await tab.storage();
+  await tab.page.evaluate(() => sessionStorage.setItem('refuseAll', 'yes'));
+  await tab.visit();
+  assert(await tab.shows('saveRefused'));
+  assert.equal(await tab.reach('start'), null);
+
+  await refuse(tab, 'refuseAll', false);
+  await tab.page.tap('#saveRefused button');
+  await tab.touch('hazimekara');
+  await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));
+  assert(await tab.shows('unread'), 'no other tab has saved');
+  assert.deepEqual(await tab.storage(), saved);
+  await tab.shot('unread-save');
+
+  await tab.page.evaluate(() => sessionStorage.removeItem('refuseAll'));
+  await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#unread button')]);
+  await tab.title();
+  assert(await tab.reach('start'));
   assert.deepEqual(tab.errors, []);
 });
 

@@ -29,9 +29,10 @@ function fail(error) {
   showFailure(typeof error === 'number' ? program.describeException(error) : String(error));
 }
 
-function yieldToOtherTab() {
+// The stored save is not the one that this game goes on from, and is never written over.
+function yieldTheSave(notice) {
   halt();
-  setNotice('otherTab', true);
+  setNotice(notice, true);
 }
 
 // Only a phone with the store's app knows `market:`. The store's web address opens that app too, and a page
@@ -88,7 +89,7 @@ function onFirstFrame() {
 
 async function start() {
   await loadProgram();
-  const save = new Save(yieldToOtherTab);
+  const save = new Save(yieldTheSave);
   game = new program.Game({ speaker, save, openUrl, networkReachable: () => navigator.onLine });
   const pictures = new Pictures(downloads);
   const painter = new Painter(canvas, pictures, program.canvasWidth, program.canvasHeight);

@@ -22,10 +22,12 @@ function parse(text) {
 export class Save {
   #values = {};
   #text = null; // what this tab last read or wrote
+  #known = false; // this tab has read or written the stored text, so a different one is another tab's
   #damaged = false; // that text is no save, and is not yet set aside
   #onOvertaken;
 
-  // `onOvertaken` is called once another tab has saved: the game in this one is then out of date.
+  // `onOvertaken(notice)` is called once the stored save is not the one that this tab's game goes on from:
+  // 'otherTab' if another tab has saved since, 'unread' if the save could not be read as the page loaded.
   constructor(onOvertaken) {
     this.#onOvertaken = onOvertaken;
     addEventListener('storage', ({ key }) => key === KEY && this.#isCurrent());
@@ -35,6 +37,7 @@ export class Save {
   load() {
     this.#attempt(() => {
       this.#text = localStorage.getItem(KEY);
+      this.#known = true;
       const values = parse(this.#text ?? '{}');
       this.#values = values ?? {};
       this.#damaged = values === null;
@@ -49,9 +52,11 @@ export class Save {
     return this.#attempt(() => {
       if (!this.#isCurrent()) return false;
       this.#setDamagedAside();
-      const text = JSON.stringify(Object.assign(this.#values, changed));
+      // Refused values stay out of what is believed stored: the game sends them again with its next commit.
+      const values = { ...this.#values, ...changed };
+      const text = JSON.stringify(values);
       localStorage.setItem(KEY, text);
-      this.#text = text;
+      [this.#values, this.#text, this.#known] = [values, text, true];
       return true;
     });
   }
@@ -59,7 +64,7 @@ export class Save {
   #isCurrent() {
     const stored = localStorage.getItem(KEY);
     const current = stored === null || stored === this.#text;
-    if (!current) this.#onOvertaken();
+    if (!current) this.#onOvertaken(this.#known ? 'otherTab' : 'unread');
     return current;
   }
 
