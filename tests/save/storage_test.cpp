@@ -15,9 +15,11 @@
 namespace kolvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 // Permissions do not bind root.
@@ -91,6 +93,9 @@ TEST_P(Blocked, FromTheStart) {
     EXPECT_EQ(readSave(save).values, kAll);
     ASSERT_EQ(notices.size(), found == "a damaged save" ? 2 : 1);
     EXPECT_THAT(notices.back(), HasSubstr("cannot save to " + save.string()));
+    if (found == "a damaged save") {
+      EXPECT_THAT(notices.front(), AllOf(HasSubstr("left untouched"), Not(HasSubstr(".damaged-"))));
+    }
     EXPECT_EQ(bytesOf(beside(save, ".damaged-1")), found == "a damaged save" ? "scribble" : "");
   }
 }

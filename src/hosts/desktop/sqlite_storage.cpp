@@ -11,10 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRestored =
-    "セーブデータが壊れていたため、バックアップから復元しました。\n元のファイルは別の名前で残します。";
-constexpr const char* kNotRestored =
-    "セーブデータが壊れていたため、最初から始めます。\n元のファイルは別の名前で残します。";
+constexpr const char* kRestored = "セーブデータが壊れていたため、バックアップから復元しました。\n";
+constexpr const char* kNotRestored = "セーブデータが壊れていたため、最初から始めます。\n";
+constexpr const char* kKeptAside = "元のファイルは別の名前で残しました。";
+constexpr const char* kLeftAlone = "元のファイルはそのまま残してあります。";
 constexpr const char* kCannotRead =
     "セーブデータを読み込めませんでした。\nこのまま遊べますが、セーブされないことがあります。\n"
     "ファイルを確認して、ゲームを起動し直してください。";
@@ -53,7 +53,6 @@ SavedValues SqliteStorage::load() {
   if (save.condition == Reading::kUnreadable || start.condition == Reading::kUnreadable) {
     reportFailure(kCannotRead, (save.condition == Reading::kUnreadable ? save : start).problem);
   } else {
-    reportDamage(save);
     store(values_);  // creates or mends the file, if that is needed
   }
   return values_;
@@ -89,32 +88,41 @@ void SqliteStorage::claim(const Reading& save) {
 }
 
 // Looks at the file anew each time, so whatever has happened to it during play is met as at the start.
-bool SqliteStorage::store(const SavedValues& wanted) try {
-  lock();
-  const Reading save = readSave(file_);
-  requireReadable(save);
-  claim(save);
-  reportDamage(save);
-  if (save.condition == Reading::kGood) {
-    updateSave(file_, save.values, wanted);
-  } else {
-    writeSave(file_, save, wanted);
+bool SqliteStorage::store(const SavedValues& wanted) {
+  Reading save{Reading::kMissing};
+  try {
+    lock();
+    save = readSave(file_);
+    requireReadable(save);
+    claim(save);
+    if (save.condition == Reading::kGood) {
+      updateSave(file_, save.values, wanted);
+    } else {
+      const fs::path aside = asideName(file_);  // the name that writing the new save gives a damaged one
+      writeSave(file_, save, wanted);
+      reportDamage(save, aside);
+    }
+    copier_->keep(wanted);
+    damageReported_ = failureReported_ = false;
+    return true;
+  } catch (const std::runtime_error& error) {
+    if (claimed_)
+      reportDamage(save, std::nullopt);  // a file that may hold another game is not called damaged
+    reportFailure(kCannotWrite, error.what());
+    return false;
   }
-  copier_->keep(wanted);
-  damageReported_ = failureReported_ = false;
-  return true;
-} catch (const std::runtime_error& error) {
-  reportFailure(kCannotWrite, error.what());
-  return false;
 }
 
-void SqliteStorage::reportDamage(const Reading& save) {
+// Names the file that a damaged save is kept as only once it is.
+void SqliteStorage::reportDamage(const Reading& save, const std::optional<fs::path>& aside) {
   if (save.condition != Reading::kDamaged || damageReported_) return;
   damageReported_ = true;
   const bool restored = !values_.empty();
-  tell_({restored ? kRestored : kNotRestored,
-         file_.string() + " is damaged (" + save.problem + ") and is kept as " + asideName(file_).string() +
-             (restored ? "; the last good copy is restored" : "; there is no progress to restore")});
+  tell_(
+      {std::string(restored ? kRestored : kNotRestored) + (aside ? kKeptAside : kLeftAlone),
+       file_.string() + " is damaged (" + save.problem + ") and " +
+           (aside ? "is kept as " + aside->string() : "is left untouched, as no new save could be written") +
+           (restored ? "; the last good copy is restored" : "; there is no progress to restore")});
 }
 
 void SqliteStorage::reportFailure(const char* message, const std::string& problem) {

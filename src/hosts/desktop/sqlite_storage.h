@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/host.h"
 
@@ -35,7 +36,7 @@ class SqliteStorage final : public Storage {
   Reading lastGood(const Reading& save) const;
   void claim(const Reading& save);
   bool store(const SavedValues& wanted);
-  void reportDamage(const Reading& save);
+  void reportDamage(const Reading& save, const std::optional<std::filesystem::path>& aside);
   void reportFailure(const char* message, const std::string& problem);
 
   std::filesystem::path file_;
