@@ -53,6 +53,16 @@ class ProgramOnScreen : public Program {
     ASSERT_TRUE(eventually([&] { return fillScreen() && showsTwin(1); }));
   }
 
+  // Starts a program that is to refuse to start. Its words come in a message box as well, which Return
+  // closes.
+  Outcome refused(const Command& command) {
+    Process program(command, Process::Errors::kWithOutput);
+    unsigned long box = 0;
+    EXPECT_TRUE(eventually([&] { return (box = screen.dialog("Kolvane")) != 0; }, 20)) << "no message box";
+    if (box != 0) runToEnd({"xdotool", "key", "--window", to_string(box), "Return"});
+    return program.finish();
+  }
+
   // Whether the window comes to show what the twin does now, rather than what it did before.
   bool showsTwin(int seconds = 60) {
     painter.draw(twin.game->engine.drawList());
@@ -109,7 +119,7 @@ TEST_F(ProgramOnScreen, IsPlayedKilledAndContinued) {
   ASSERT_NO_FATAL_FAILURE(click("start", 3000));
   ASSERT_NO_FATAL_FAILURE(click("box0"));
 
-  const Outcome second = runToEnd({GAME_PROGRAM, "--save", save});
+  const Outcome second = refused({GAME_PROGRAM, "--save", save});
   EXPECT_EQ(second.status, 1);
   EXPECT_THAT(second.output, HasSubstr(save));
 }
@@ -144,7 +154,7 @@ TEST_F(ProgramOnScreen, NamesAMissingOrSpoiltAssetAndLeavesTheSaveAlone) {
     const fs::path asset = scratch / "assets" / name;
     fs::rename(asset, scratch / "kept");
     for (const char* fault : {"missing", "spoilt"}) {
-      const Outcome outcome = runToEnd({program, "--save", save});
+      const Outcome outcome = refused({program, "--save", save});
       EXPECT_EQ(outcome.status, 1) << fault;
       EXPECT_THAT(outcome.output, HasSubstr(name)) << fault;
       EXPECT_FALSE(fs::exists(save));
@@ -152,6 +162,12 @@ TEST_F(ProgramOnScreen, NamesAMissingOrSpoiltAssetAndLeavesTheSaveAlone) {
     }
     fs::rename(scratch / "kept", asset);
   }
+}
+
+TEST_F(ProgramOnScreen, SaysWhyASaveThatIsNoFileStopsIt) {
+  const Outcome outcome = refused({GAME_PROGRAM, "--save", scratch / ""});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("is not a file, and cannot hold a save"));
 }
 
 TEST_F(Program, RefusesToRunUnseen) {
@@ -182,6 +198,15 @@ TEST_F(Program, TheDriverLoadsPicturesOnlyForAShot) {
   fs::remove_all(scratch / "assets/pictures");
   EXPECT_EQ(runToEnd({driver}, "press hazimekara\nwait 3").status, 0);
   EXPECT_THAT(runToEnd({driver}, shot).output, testing::ContainsRegex("error: .*webp"));
+}
+
+TEST_F(Program, TheDriverSaysWhyAShotCannotBeWritten) {
+  for (const auto& [file, reason] : {std::pair{"/dev/full", "No space left on device"},
+                                     {"/nonexistent/title.png", "No such file or directory"}}) {
+    const Outcome outcome = runToEnd({DRIVE_PROGRAM}, std::string("shot ") + file);
+    EXPECT_EQ(outcome.status, 1) << file;
+    EXPECT_THAT(outcome.output, HasSubstr(std::string("error: ") + file + ": " + reason)) << file;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,24 @@ Pixels withoutAlpha(const void* start, int count) {
   return pixels;
 }
 
+// A property of a window, as a string of bytes.
+std::string property(_XDisplay* display, Window window, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom atom = XInternAtom(display, name, False);
+  if (XGetWindowProperty(display, window, atom, 0, 1024, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data) != Success ||
+      data == nullptr) {
+    return "";
+  }
+  const std::string bytes(reinterpret_cast<const char*>(data),
+                          count * (format == 32 ? sizeof(long) : format / 8));
+  XFree(data);
+  return bytes;
+}
+
 }  // namespace
 
 Pixels pixelsOf(const Image& image) {
@@ -44,6 +62,27 @@ VirtualScreen::~VirtualScreen() {
   XCloseDisplay(display_);
   kill(server_.id(), SIGTERM);  // lets it remove its socket
   server_.finish();
+}
+
+unsigned long VirtualScreen::dialog(const std::string& title) const {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return 0;
+  const Atom dialogType = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  const std::string dialogTypeBytes(reinterpret_cast<const char*>(&dialogType), sizeof(long));
+  Window found = 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    XWindowAttributes attributes{};
+    const bool shown =
+        XGetWindowAttributes(display_, children[i], &attributes) != 0 && attributes.map_state == IsViewable;
+    if (shown && property(display_, children[i], "_NET_WM_NAME") == title &&
+        property(display_, children[i], "_NET_WM_WINDOW_TYPE").find(dialogTypeBytes) != std::string::npos) {
+      found = children[i];
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
 }
 
 Pixels VirtualScreen::pixels() const {

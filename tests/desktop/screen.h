@@ -22,6 +22,8 @@ class VirtualScreen {
   ~VirtualScreen();
 
   Pixels pixels() const;
+  // The message box with this title that is on the screen, or 0.
+  unsigned long dialog(const std::string& title) const;
 
  private:
   int width_, height_;

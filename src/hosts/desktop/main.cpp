@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     kolvane::play(save);
   } catch (const std::exception& error) {
     std::cerr << "kolvane: " << error.what() << '\n';
+    // A game started from a menu has no terminal. Without a display this fails, and there is nobody to tell.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kolvane", error.what(), nullptr);
     return 1;
   }
 }

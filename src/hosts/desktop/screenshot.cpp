@@ -1,8 +1,19 @@
 #include "hosts/desktop/screenshot.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "hosts/desktop/save_files.h"
 
 namespace kolvane {
+namespace {
+
+constexpr size_t kPngOverhead = 1 << 20;
+
+}  // namespace
 
 Image::Image(int width, int height)
     : surface_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888), "image")),
@@ -13,9 +24,24 @@ const SDL_Surface& Image::pixels() const {
   return *surface_;
 }
 
+// SDL's own file writes leave a full disk unreported, so the picture is made in memory and written here.
 void Image::write(const std::string& pngFile) const {
   SDL_RenderFlush(renderer_.get());
-  if (IMG_SavePNG(surface_.get(), pngFile.c_str()) != 0) failWithSdlError(pngFile);
+  // Room for every pixel stored uncompressed, which no PNG exceeds by much.
+  std::string png(static_cast<size_t>(surface_->pitch + 1) * surface_->h + kPngOverhead, '\0');
+  SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  if (memory == nullptr) failWithSdlError(pngFile);
+  const bool made = IMG_SavePNG_RW(surface_.get(), memory, 0) == 0;
+  png.resize(static_cast<size_t>(std::max<Sint64>(SDL_RWtell(memory), 0)));
+  SDL_RWclose(memory);
+  if (!made) failWithSdlError(pngFile);
+
+  const Descriptor file(pngFile, O_WRONLY | O_CREAT | O_TRUNC);
+  for (std::string_view rest = png; !rest.empty();) {
+    const ssize_t count = ::write(file.number(), rest.data(), rest.size());
+    if (count < 0) throw std::system_error(errno, std::generic_category(), pngFile);
+    rest.remove_prefix(static_cast<size_t>(count));
+  }
 }
 
 }  // namespace kolvane
