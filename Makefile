@@ -40,10 +40,12 @@ soak:
 	build/soak 10000000
 
 bench:
-	@tools/setup.sh build test
+	@tools/setup.sh build web test
 	cmake --preset default -DKOLVANE_TESTS=ON
-	cmake --build build --target kolvane-bench
+	cmake --build build --target kolvane-bench playwright
+	$(MAKE) --no-print-directory web
 	bench/run.sh build/kolvane-bench
+	node bench/phone.js
 
 sheets: game
 	rm -rf build/sheets

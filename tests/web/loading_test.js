@@ -81,3 +81,52 @@ phoneTest('without its picture a view is not shown, and the game stands until it
   assert((await tab.contents()).includes('tukue'));
   assert((await tab.pixels()) !== wall);
 });
+
+// In the page, before its scripts: notes each request as it starts, and as it is called off.
+function noteRequests() {
+  const fetchNow = window.fetch;
+  window.requests = [];
+  window.fetch = (resource, options = {}) => {
+    const request = { path: String(resource), background: options.priority === 'low', calledOff: false };
+    window.requests.push(request);
+    options.signal?.addEventListener('abort', () => (request.calledOff = true));
+    return fetchNow(resource, options);
+  };
+}
+
+phoneTest('while the game waits for a file, the background download stands aside', async ({ site, tab }) => {
+  let release;
+  site.intercept = (file, response, body) => file === 'pictures/tukue.webp' && (release = () => response.end(body));
+  await tab.page.addInitScript(noteRequests);
+  const network = await tab.page.context().newCDPSession(tab.page);
+  await network.send('Network.enable');
+  await network.send('Network.emulateNetworkConditions', {
+    offline: false,
+    latency: 20,
+    downloadThroughput: 1e6, // the whole site takes some 20 s
+    uploadThroughput: 1e6,
+  });
+  await tab.visit();
+  await tab.play(chapters('start', 'light'));
+  const requests = () => tab.page.evaluate(() => window.requests);
+  const before = await requests();
+  assert(before.some(({ background }) => background), 'the background download has begun');
+
+  await tab.touch('botukue');
+  await until('the picture to be asked for', () => release);
+  await until('the background to stand aside', async () =>
+    (await requests()).some((now, i) => i < before.length && now.background && now.calledOff && !before[i].calledOff),
+  );
+  const during = (await requests()).slice(before.length);
+  assert.deepEqual(
+    during.filter(({ background }) => background),
+    [],
+    'no background request starts while the game waits',
+  );
+  release();
+  await tab.settle();
+  assert((await tab.contents()).includes('tukue'));
+  await until('the background to go on', async () =>
+    (await requests()).slice(before.length).some(({ background }) => background),
+  );
+});

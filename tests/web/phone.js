@@ -41,22 +41,28 @@ export async function until(what, condition) {
   }
 }
 
+// A browser that has never seen the site, with a phone's screen and a virtual clock. Close its `browser`.
+export async function openPhone(site) {
+  const browser = await chromium.launch({
+    executablePath: process.env.KOLVANE_CHROMIUM ?? '/usr/bin/chromium',
+    args: FLAGS,
+  });
+  const phone = { viewport: SCREEN, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const context = await browser.newContext(phone);
+  context.setDefaultTimeout(PATIENCE_MS);
+  await context.clock.install({ time: 0 });
+  await context.clock.pauseAt(PATIENCE_MS);
+  const newTab = async () => new Tab(await context.newPage(), site);
+  return { browser, context, newTab };
+}
+
 // Runs `body` with a browser that has never seen the site.
 export function phoneTest(name, body) {
   test(name, async (t) => {
     const site = await Site.start();
     t.after(() => site.close());
-    const browser = await chromium.launch({
-      executablePath: process.env.KOLVANE_CHROMIUM ?? '/usr/bin/chromium',
-      args: FLAGS,
-    });
+    const { browser, context, newTab } = await openPhone(site);
     try {
-      const phone = { viewport: SCREEN, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-      const context = await browser.newContext(phone);
-      context.setDefaultTimeout(PATIENCE_MS);
-      await context.clock.install({ time: 0 });
-      await context.clock.pauseAt(PATIENCE_MS);
-      const newTab = async () => new Tab(await context.newPage(), site);
       await body({ site, context, newTab, tab: await newTab() });
     } finally {
       await browser.close();
