@@ -56,6 +56,26 @@ TEST(Steps, SoundAndPictureComeInTheirOrder) {
   }
 }
 
+// With an item that does not work: the first attack is heard after its notice shows, the second before.
+TEST(Steps, TheAttackNoticeAndItsSoundComeInTheirOrder) {
+  const auto notice = [](Playing& p, std::string_view commands) {
+    std::vector<std::string> seen = effects(p, commands);
+    std::erase_if(seen, [](const std::string& line) {
+      return line.find("DBkougeki") == std::string::npos && line.find("DRkouaudio") == std::string::npos;
+    });
+    return seen;
+  };
+  const std::vector<std::string> shown = {"@0 setShown DBkougeki true",
+                                          "@0 playClip ADBkougeki ADBkougekizoomIn"};
+  const std::string heard = "@0 playOnce audioSource DRkouaudio";
+  Playing first;
+  first.upTo("battle").play("BAok 1 box1");
+  EXPECT_THAT(notice(first, "DRBAbo"), ElementsAre(shown[0], shown[1], heard));
+  Playing second;
+  second.upTo("battle").play("BAok 1 box0 DRBAbo 1 box1");
+  EXPECT_THAT(notice(second, "DRBAbo2"), ElementsAre(heard, shown[0], shown[1]));
+}
+
 TEST(Steps, ThoseOnlyTheSceneRunsDoWhatTheirNamesPromise) {
   const Case cases[] = {
       {"call kinOPmonitaonDRHB8", {"@0 setPicture ga005H DRHB8"}},

@@ -293,7 +293,8 @@ class GameDirector final : public Progress,
   OPERATIONS(wBAok, wDRBAbo, wDRBAbo2, TBK001timekou, BAmonitaonxZ03, BAmonitaonxZ03zz, BAmonitaonXu12L);
   OPERATIONS(STOPonA0, STOPonB0, STOPonB1, STOPonB2, BAmonitaonAG2p, BAmonitaonAG2s);
   Chain waiting, dazzled, dodging, provoked, provokedHits, knockOut, counterAttack;
-  void showAttackNotice();
+  enum class Heard { kBefore, kAfter };  // an attack's sound, against its notice
+  void showAttackNotice(Heard heard);
   void defineWaiting();
   void defineDazzled();
   void defineDodging();

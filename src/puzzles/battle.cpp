@@ -25,7 +25,7 @@ void GameDirector::wDRBAbo() {
     run(dodging);
     SAVE();
   } else {
-    showAttackNotice();
+    showAttackNotice(Heard::kAfter);
     run(provoked);
     run(provokedHits);
   }
@@ -38,7 +38,7 @@ void GameDirector::wDRBAbo2() {
   if (holding(Item::kRocketPunch)) {
     run(knockOut);
   } else {
-    showAttackNotice();
+    showAttackNotice(Heard::kBefore);
     run(counterAttack);
   }
 }
@@ -48,9 +48,11 @@ void GameDirector::STOPonB0() { stop(dazzled); }
 void GameDirector::STOPonB1() { stop(dodging); }
 void GameDirector::STOPonB2() { stop(provoked); }
 
-void GameDirector::showAttackNotice() {
+// The first attack is heard once its notice shows, the second as it comes.
+void GameDirector::showAttackNotice(Heard heard) {
+  if (heard == Heard::kBefore) sound(DRkouaudio);
   showWith("ADBkougekizoomIn", DBkougeki, ADBkougeki);
-  sound(DRkouaudio);
+  if (heard == Heard::kAfter) sound(DRkouaudio);
   schedule(OP(TBK001timekou), 1500);
 }
 
