@@ -12,6 +12,26 @@ using testing::ElementsAre;
 constexpr std::string_view kDrawerCode = "kbohikiR 1 kbohikiL 1 kbohikiR 1 kbohikiR 1 kbohikiL 0.1 kbohikiR";
 constexpr std::string_view kCornerCode = "kado1 kado4 kado2 kado3 kado1 kado2";
 
+// A game killed in the close-up where a lock was solved goes on with it solved.
+TEST(Puzzles, WhatIsSolvedIsSavedAtOnce) {
+  const struct {
+    const char *chapter, *commands, *saved;
+  } cases[] = {
+      {"lamps", "boL box1 boLraito kboLRraito", "Lraitojo"},
+      {"lamps", "boL box1 boRraito kboLRraito", "Rraitojo"},
+      {"drawer",
+       "botukue kbohikidasi kbohikiR 0.4 kbohikiL 0.4 kbohikiR 0.4 kbohikiR 0.4 kbohikiL 0.4 kbohikiR",
+       "hikijo"},
+      {"light", "boL bohako kbohako bo1I*3 bo2I bo3I*4 bo4I*2 kaiI", "hakoake00"},
+      {"bolt", "boueki sitaEA", "HINT3"},
+  };
+  for (const auto& [chapter, commands, saved] : cases) {
+    Playing p;
+    p.upTo(chapter).play(commands);
+    EXPECT_EQ(p.storage.values[saved], 1) << saved;
+  }
+}
+
 TEST(Puzzles, WrongSixthPressKillsTheCodeUntilTheBackButton) {
   Playing p;
   p.upTo("drawer").play(

@@ -50,6 +50,7 @@ void GameDirector::wkaiI() {
   }
   openLetterBox(false);
   hakoake00 = 1;
+  SAVE();  // a solved lock stays solved, whenever the game is killed
 }
 
 void GameDirector::openLetterBox(bool emptied) {
