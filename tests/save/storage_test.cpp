@@ -115,6 +115,25 @@ TEST_P(Blocked, DuringPlayAndAgainLater) {
   EXPECT_EQ(notices.size(), 2);
 }
 
+// What the disk refused is not taken as saved, so a value that changed and changed back is saved as it ends.
+TEST_P(Blocked, AValueThatChangedAndChangedBackWhileRefusedIsSavedAsItEnds) {
+  SqliteStorage storage = storageAt(save);
+  Store store(storage);
+  store.load();
+  store.write("a", 1);
+  store.commit();
+  block();
+  for (const int value : {0, 1}) {
+    store.write("a", value);
+    store.commit();
+  }
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot save")));
+  unblock();
+  store.write("b", 1);
+  store.commit();
+  EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 1}}));
+}
+
 // A disk that really fills, where the system lets us make one.
 class SmallDisk : public SaveFolder {
  protected:
