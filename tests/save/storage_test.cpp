@@ -56,6 +56,14 @@ class Blocked : PlainUser, public SaveFolder, public testing::WithParamInterface
     fs::permissions(folder, fs::perms::owner_all);
   }
 
+  // Saves "a" while the way is clear, and then blocks it.
+  void saveOneThenBlock(Store& store) {
+    store.load();
+    store.write("a", 1);
+    store.commit();
+    block();
+  }
+
   // Three events, of which only the last finds the way clear.
   void playUntilUnblocked(Store& store) {
     for (const char* key : {"b", "c", "d"}) {
@@ -103,10 +111,7 @@ TEST_P(Blocked, FromTheStart) {
 TEST_P(Blocked, DuringPlayAndAgainLater) {
   SqliteStorage storage = storageAt(save);
   Store store(storage);
-  store.load();
-  store.write("a", 1);
-  store.commit();
-  block();
+  saveOneThenBlock(store);
   playUntilUnblocked(store);
   EXPECT_EQ(readSave(save).values, kAll);
   EXPECT_EQ(notices.size(), 1);
@@ -119,10 +124,7 @@ TEST_P(Blocked, DuringPlayAndAgainLater) {
 TEST_P(Blocked, AValueThatChangedAndChangedBackWhileRefusedIsSavedAsItEnds) {
   SqliteStorage storage = storageAt(save);
   Store store(storage);
-  store.load();
-  store.write("a", 1);
-  store.commit();
-  block();
+  saveOneThenBlock(store);
   for (const int value : {0, 1}) {
     store.write("a", value);
     store.commit();
