@@ -32,6 +32,31 @@ std::string property(_XDisplay* display, Window window, const char* name) {
   return bytes;
 }
 
+XErrorHandler usualHandler = nullptr;
+
+// A window may go between the listing of the root's children and a question about it: a program that
+// refuses to start makes short-lived windows before its box. Xlib would end the whole test over it.
+int ignoringWindowsThatWent(_XDisplay* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  return usualHandler(display, error);
+}
+
+class WindowsMayGo {
+ public:
+  explicit WindowsMayGo(_XDisplay* display) : display_(display) {
+    usualHandler = XSetErrorHandler(ignoringWindowsThatWent);
+  }
+  WindowsMayGo(const WindowsMayGo&) = delete;
+  WindowsMayGo& operator=(const WindowsMayGo&) = delete;
+  ~WindowsMayGo() {
+    XSync(display_, False);  // every answer to the scan has come while the handler stands
+    XSetErrorHandler(usualHandler);
+  }
+
+ private:
+  _XDisplay* display_;
+};
+
 }  // namespace
 
 Pixels pixelsOf(const Image& image) {
@@ -65,6 +90,7 @@ VirtualScreen::~VirtualScreen() {
 }
 
 unsigned long VirtualScreen::dialog(const std::string& title) const {
+  const WindowsMayGo going(display_);
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
