@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <thread>
 #include <utility>
@@ -61,6 +62,33 @@ Outcome Process::finish() {
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// What it has written so far, whether or not it has ended: a child of its own may hold the output open.
+Outcome Process::finishWithin(int seconds) {
+  shutdown(socket_, SHUT_WR);
+  std::string output;
+  const auto readWaiting = [&] {
+    std::array<char, 4096> bytes;
+    for (ssize_t count = 1; count > 0 && writesWithin(0);) {
+      count = read(socket_, bytes.data(), bytes.size());
+      output.append(bytes.data(), std::max<ssize_t>(count, 0));
+    }
+  };
+  int status = 0;
+  const bool ended = eventually(
+      [&] {
+        readWaiting();
+        return waitpid(id_, &status, WNOHANG) == id_;
+      },
+      seconds);
+  if (!ended) {
+    kill(id_, SIGKILL);
+    waitpid(id_, &status, 0);
+  }
+  id_ = 0;
+  readWaiting();
+  return {ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 Outcome runToEnd(Command command, const std::string& input) {

@@ -30,6 +30,8 @@ class Process {
   std::string readLine() const;
   bool writesWithin(int millis) const;
   Outcome finish();  // ends its input, and waits for it
+  // The same, but it is killed if it has not ended by then, with a status of -1.
+  Outcome finishWithin(int seconds);
 
  private:
   pid_t id_ = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <csignal>
 #include <fstream>
@@ -53,14 +54,21 @@ class ProgramOnScreen : public Program {
     ASSERT_TRUE(eventually([&] { return fillScreen() && showsTwin(1); }));
   }
 
-  // Starts a program that is to refuse to start. Its words come in a message box as well, which Return
-  // closes.
-  Outcome refused(const Command& command) {
+  // Starts a program that is to refuse to start. Its words come in a message box as well, on which the
+  // program does not wait: it ends while the box is up, and Return closes the box. One that shows no box is
+  // ended at once.
+  Outcome refused(const Command& command, int boxSeconds = 20) {
     Process program(command, Process::Errors::kWithOutput);
     unsigned long box = 0;
-    EXPECT_TRUE(eventually([&] { return (box = screen.dialog("Kolvane")) != 0; }, 20)) << "no message box";
-    if (box != 0) runToEnd({"xdotool", "key", "--window", to_string(box), "Return"});
-    return program.finish();
+    if (!eventually([&] { return (box = screen.dialog("Kolvane")) != 0; }, boxSeconds)) {
+      ADD_FAILURE() << "no message box";
+      return program.finishWithin(0);
+    }
+    const Outcome outcome = program.finishWithin(20);
+    EXPECT_NE(outcome.status, -1) << "it waits on its box";
+    runToEnd({"xdotool", "key", "--window", to_string(box), "Return"});
+    EXPECT_TRUE(eventually([&] { return screen.dialog("Kolvane") == 0; })) << "the box stays";
+    return outcome;
   }
 
   // Whether the window comes to show what the twin does now, rather than what it did before.
@@ -170,14 +178,26 @@ TEST_F(ProgramOnScreen, SaysWhyASaveThatIsNoFileStopsIt) {
   EXPECT_THAT(outcome.output, HasSubstr("is not a file, and cannot hold a save"));
 }
 
-TEST_F(Program, RefusesToRunUnseen) {
-  for (const std::string driver : {"x11", "offscreen", "dummy"}) {
-    const Outcome outcome =
-        runToEnd({"env", "-u", "DISPLAY", "SDL_VIDEODRIVER=" + driver, GAME_PROGRAM, "--save", save});
-    EXPECT_EQ(outcome.status, 1) << driver;
-    EXPECT_THAT(outcome.output, HasSubstr("make serve")) << driver;
+// At once, and with no box: there is nobody to see one, or to close it.
+TEST_F(ProgramOnScreen, RefusesToRunUnseen) {
+  for (const auto& [display, driver] : {std::pair{false, "x11"},
+                                        {false, "offscreen"},
+                                        {false, "dummy"},
+                                        {true, "offscreen"},
+                                        {true, "dummy"}}) {
+    const std::string unseen = std::string(display ? "on a display, " : "") + driver;
+    Command command = {"env", "SDL_VIDEODRIVER=" + std::string(driver), GAME_PROGRAM, "--save", save};
+    if (!display) command.insert(command.begin() + 1, {"-u", "DISPLAY"});
+    const Outcome outcome = Process(command, Process::Errors::kWithOutput).finishWithin(20);
+    EXPECT_EQ(outcome.status, 1) << unseen;
+    EXPECT_THAT(outcome.output, HasSubstr("make serve")) << unseen;
+    EXPECT_EQ(screen.dialog("Kolvane"), 0) << unseen;
     EXPECT_FALSE(fs::exists(save));
   }
+}
+
+TEST_F(ProgramOnScreen, ARefusalWithNoBoxFailsAtOnce) {
+  EXPECT_NONFATAL_FAILURE(refused({"sleep", "600"}, 1), "no message box");
 }
 
 TEST_F(Program, AnswersHelpAndBadOptionsWithTheUsage) {

@@ -1,5 +1,8 @@
 // kolvane: the game in a window.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "hosts/desktop/app.h"
@@ -29,8 +32,19 @@ fs::path usualSave() {
   return folder / "save.sqlite";
 }
 
-void play(const fs::path& save) {
+// A game started from a menu has no terminal, so a refusal is told in a box as well, where a window could
+// be seen. The box has a process of its own: the refusal waits for nobody, and its output ends with it.
+void showInABox(const char* message) {
+  if (fork() != 0) return;
+  const int nothing = open("/dev/null", O_RDWR);
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, stream);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kolvane", message, nullptr);
+  _exit(0);
+}
+
+void play(const fs::path& save, bool& seen) {
   const Library display = openDisplay();
+  seen = true;
   App app(AssetFolder::locate(), save.empty() ? usualSave() : save);
   while (app.turn()) {
   }
@@ -53,12 +67,12 @@ int main(int argc, char** argv) {
     }
     save = argv[++i];
   }
+  bool seen = false;  // a window could be opened
   try {
-    kolvane::play(save);
+    kolvane::play(save, seen);
   } catch (const std::exception& error) {
     std::cerr << "kolvane: " << error.what() << '\n';
-    // A game started from a menu has no terminal. Without a display this fails, and there is nobody to tell.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kolvane", error.what(), nullptr);
+    if (seen) kolvane::showInABox(error.what());
     return 1;
   }
 }
