@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "playing.h"
@@ -161,6 +162,49 @@ TEST_F(SmallDisk, WhenFullIsReportedOnceAndSavingResumesOnceThereIsRoom) {
   }
   EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 1}, {"c", 1}}));
   EXPECT_THAT(notices, ElementsAre(HasSubstr("No space left on device")));
+}
+
+// However little room is left, each file is whole or not there.
+TEST_F(SmallDisk, LeavesNothingHalfWritten) {
+  if (!mounted_) GTEST_SKIP() << "no disk can be mounted here";
+  SavedValues values;
+  for (int key = 0; key < 100; ++key) values["key" + std::to_string(key)] = key;  // as big as a real save
+  for (size_t room = 0; room <= size_t{32} << 10; room += 4096) {
+    SCOPED_TRACE(room);
+    clear();
+    putBytes(save, "scribble");  // so that a new save is written whole, and then its copy
+    putBytes(folder / "filler", std::string((size_t{60} << 10) - room, 'x'));
+    {
+      SqliteStorage storage = storageAt(save);
+      storage.load();
+      storage.commit(values);
+    }  // once its copy is written
+    for (const fs::path& file : fs::directory_iterator(folder)) {
+      EXPECT_FALSE(file.string().ends_with("-draft")) << file;
+    }
+    EXPECT_TRUE(bytesOf(save) == "scribble" || readSave(save).condition == Reading::kGood);
+    EXPECT_NE(readSave(copy).condition, Reading::kDamaged);
+  }
+}
+
+// A shot that cannot be written whole is an error, and leaves no part of itself.
+TEST_F(SmallDisk, AShotThatDoesNotFitLeavesNothing) {
+  if (!mounted_) GTEST_SKIP() << "no disk can be mounted here";
+  const fs::path shot = folder / "title.png";
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const auto usualSignal = std::signal(SIGXFSZ, SIG_DFL);  // as a program is started from a shell
+  for (const auto& [limit, reason] :
+       {std::pair{usual.rlim_cur, "No space left on device"}, {rlim_t{64} << 10, "File too large"}}) {
+    const rlimit lower{limit, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lower);
+    const Outcome outcome = runToEnd({KOLVANE_DRIVE}, "shot " + shot.string());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(outcome.output, HasSubstr("error: " + shot.string() + ": " + reason));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(fs::is_empty(folder)) << reason;
+  }
+  std::signal(SIGXFSZ, usualSignal);
 }
 
 class Unreadable : PlainUser, public SaveFolder {};

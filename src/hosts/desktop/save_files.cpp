@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kolvane {
 namespace {
@@ -32,12 +33,44 @@ bool taken(const fs::path& name) {
   return fs::exists(fs::symlink_status(name, ignored));
 }
 
-void writeToDisk(const fs::path& file, std::string_view bytes) {
-  fs::remove(file);
-  const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL);
+void writeAll(const Descriptor& out, std::string_view bytes, const fs::path& file) {
   while (!bytes.empty()) bytes.remove_prefix(checked(write(out.number(), bytes.data(), bytes.size()), file));
-  checked(fsync(out.number()), file);
 }
+
+// A file's new bytes under a name of their own until they are whole on the disk. Errors name the file.
+class Draft {
+ public:
+  Draft(fs::path file, std::string_view bytes) : file_(std::move(file)), name_(beside(file_, kDraftSuffix)) {
+    try {
+      fs::remove(name_);
+      const Descriptor out(name_, O_WRONLY | O_CREAT | O_EXCL);
+      writeAll(out, bytes, file_);
+      checked(fsync(out.number()), file_);
+    } catch (const std::system_error& error) {
+      removeDraft();
+      throw std::system_error(error.code(), file_.string());
+    }
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  ~Draft() {
+    if (!placed_) removeDraft();
+  }
+
+  void putInPlace() {
+    fs::rename(name_, file_);
+    placed_ = true;
+  }
+
+ private:
+  void removeDraft() const {
+    std::error_code ignored;
+    fs::remove(name_, ignored);
+  }
+
+  const fs::path file_, name_;
+  bool placed_ = false;
+};
 
 // By a second link where the disk has links: a moment with no save would look like a wish to start afresh.
 void setAside(const fs::path& file) {
@@ -87,11 +120,22 @@ fs::path asideName(const fs::path& file) {
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes, OldFile old) {
-  const fs::path draft = beside(file, kDraftSuffix);
-  writeToDisk(draft, bytes);
+  Draft draft(file, bytes);
   if (old == OldFile::kSetAside) setAside(file);
   for (const std::string_view suffix : kCompanions) fs::remove(beside(file, suffix));
-  fs::rename(draft, file);
+  draft.putInPlace();
+}
+
+void writeFile(const fs::path& file, std::string_view bytes) {
+  const fs::path target = resolvePath(file);
+  std::error_code ignored;
+  const fs::file_status found = fs::status(target, ignored);
+  if (fs::exists(found) && !fs::is_regular_file(found)) {
+    // A device or a pipe keeps no half file, and its name is not to be taken over.
+    writeAll(Descriptor(target, O_WRONLY | O_TRUNC), bytes, target);
+    return;
+  }
+  Draft(target, bytes).putInPlace();
 }
 
 Descriptor::Descriptor(const fs::path& file, int flags)

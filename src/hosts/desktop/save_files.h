@@ -25,8 +25,12 @@ std::filesystem::path asideName(const std::filesystem::path& file);
 
 enum class OldFile { kDiscard, kSetAside };
 
-// Whenever the process or the power dies, the name leads to the whole old file or the whole new one.
+// Whenever the process or the power dies, the name leads to the whole old file or the whole new one. A write
+// that fails leaves the old one, and nothing beside it.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes, OldFile old);
+
+// The same for any file, through its links. One that is not a plain file, such as a device, is written to.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 class Descriptor {
  public:

@@ -1,8 +1,6 @@
 #include "hosts/desktop/screenshot.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -36,12 +34,7 @@ void Image::write(const std::string& pngFile) const {
   SDL_RWclose(memory);
   if (!made) failWithSdlError(pngFile);
 
-  const Descriptor file(pngFile, O_WRONLY | O_CREAT | O_TRUNC);
-  for (std::string_view rest = png; !rest.empty();) {
-    const ssize_t count = ::write(file.number(), rest.data(), rest.size());
-    if (count < 0) throw std::system_error(errno, std::generic_category(), pngFile);
-    rest.remove_prefix(static_cast<size_t>(count));
-  }
+  writeFile(pngFile, png);
 }
 
 }  // namespace kolvane

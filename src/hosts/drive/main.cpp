@@ -1,5 +1,6 @@
 // kolvane-drive: the real game with no window and no sound, played from standard input.
 
+#include <csignal>
 #include <iostream>
 
 #include "hosts/desktop/asset_folder.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: kolvane-drive [--save FILE] [--offline] [--trace] < COMMANDS\n";
     return kolvane::kBadUsage;
   }
+  std::signal(SIGXFSZ, SIG_IGN);  // a shot over the limit on file sizes is then an error, as on a full disk
   try {
     return kolvane::drive(options);
   } catch (const std::exception& error) {
