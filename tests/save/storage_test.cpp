@@ -85,27 +85,34 @@ INSTANTIATE_TEST_SUITE_P(Save, Blocked,
                          testing::Values(Obstacle{"FullDisk", 0}, Obstacle{"NearlyFullDisk", 6000},
                                          Obstacle{"ReadOnlyFolder", {}}));
 
+// Alone: with neither a copy nor a lock file, so that in a read-only folder the lock fails first.
 TEST_P(Blocked, FromTheStart) {
-  for (const std::string found : {"nothing", "a save", "a save alone", "a damaged save"}) {
+  for (const std::string found :
+       {"nothing", "a save", "a save alone", "a damaged save", "a damaged save alone"}) {
     SCOPED_TRACE(found);
     clear();
+    const bool damaged = found.starts_with("a damaged save");
     if (found != "nothing") run({{"a", 1}});
-    if (found == "a save alone") fs::remove(copy), fs::remove(beside(save, "-lock"));
-    if (found == "a damaged save") putBytes(save, "scribble");
+    if (found.ends_with("alone")) fs::remove(copy), fs::remove(beside(save, "-lock"));
+    if (damaged) putBytes(save, "scribble");
     block();
     SqliteStorage storage = storageAt(save);
     Store store(storage);
     store.load();
-    EXPECT_EQ(store.read("a"), found == "nothing" ? 0 : 1);
+    EXPECT_EQ(store.read("a"), found == "nothing" || found == "a damaged save alone" ? 0 : 1);
     store.write("a", 1);
     playUntilUnblocked(store);
     EXPECT_EQ(readSave(save).values, kAll);
-    ASSERT_EQ(notices.size(), found == "a damaged save" ? 2 : 1);
-    EXPECT_THAT(notices.back(), HasSubstr("cannot save to " + save.string()));
-    if (found == "a damaged save") {
+    const fs::path aside = beside(save, ".damaged-1");
+    // Damage first, for it is what the player has lost; then that nothing is saved; then that the file is
+    // set aside, which the first had said it was not.
+    ASSERT_EQ(notices.size(), damaged ? 3 : 1);
+    EXPECT_THAT(notices[damaged ? 1 : 0], HasSubstr("cannot save to " + save.string()));
+    if (damaged) {
       EXPECT_THAT(notices.front(), AllOf(HasSubstr("left untouched"), Not(HasSubstr(".damaged-"))));
+      EXPECT_THAT(notices.back(), HasSubstr("is kept as " + aside.string() + " now"));
     }
-    EXPECT_EQ(bytesOf(beside(save, ".damaged-1")), found == "a damaged save" ? "scribble" : "");
+    EXPECT_EQ(bytesOf(aside), damaged ? "scribble" : "");
   }
 }
 

@@ -15,6 +15,8 @@ constexpr const char* kRestored = "セーブデータが壊れていたため、
 constexpr const char* kNotRestored = "セーブデータが壊れていたため、最初から始めます。\n";
 constexpr const char* kKeptAside = "元のファイルは別の名前で残しました。";
 constexpr const char* kLeftAlone = "元のファイルはそのまま残してあります。";
+constexpr const char* kKeptAsideAfterAll =
+    "セーブを再開しました。\n壊れていた元のファイルは、別の名前で残しました。";
 constexpr const char* kCannotRead =
     "セーブデータを読み込めませんでした。\nこのまま遊べますが、セーブされないことがあります。\n"
     "ファイルを確認して、ゲームを起動し直してください。";
@@ -53,7 +55,7 @@ SavedValues SqliteStorage::load() {
   if (save.condition == Reading::kUnreadable || start.condition == Reading::kUnreadable) {
     reportFailure(kCannotRead, (save.condition == Reading::kUnreadable ? save : start).problem);
   } else {
-    store(values_);  // creates or mends the file, if that is needed
+    store(values_, &save);  // creates or mends the file, if that is needed
   }
   return values_;
 }
@@ -88,8 +90,9 @@ void SqliteStorage::claim(const Reading& save) {
 }
 
 // Looks at the file anew each time, so whatever has happened to it during play is met as at the start.
-bool SqliteStorage::store(const SavedValues& wanted) {
-  Reading save{Reading::kMissing};
+// What the start found is the game's own even if the lock then fails, before the file is looked at again.
+bool SqliteStorage::store(const SavedValues& wanted, const Reading* foundAtStart) {
+  Reading save = foundAtStart != nullptr ? *foundAtStart : Reading{Reading::kMissing};
   try {
     lock();
     save = readSave(file_);
@@ -106,8 +109,8 @@ bool SqliteStorage::store(const SavedValues& wanted) {
     damageReported_ = failureReported_ = false;
     return true;
   } catch (const std::runtime_error& error) {
-    if (claimed_)
-      reportDamage(save, std::nullopt);  // a file that may hold another game is not called damaged
+    // A file that may hold another game is not called damaged.
+    if (claimed_ || foundAtStart != nullptr) reportDamage(save, std::nullopt);
     reportFailure(kCannotWrite, error.what());
     return false;
   }
@@ -115,7 +118,15 @@ bool SqliteStorage::store(const SavedValues& wanted) {
 
 // Names the file that a damaged save is kept as only once it is.
 void SqliteStorage::reportDamage(const Reading& save, const std::optional<fs::path>& aside) {
-  if (save.condition != Reading::kDamaged || damageReported_) return;
+  if (save.condition != Reading::kDamaged) return;
+  if (damageReported_) {
+    // Only a save that failed leaves the damage told, and then as left untouched, which holds no longer.
+    if (aside) {
+      tell_(
+          {kKeptAsideAfterAll, file_.string() + " is kept as " + aside->string() + " now that saving works"});
+    }
+    return;
+  }
   damageReported_ = true;
   const bool restored = !values_.empty();
   tell_(

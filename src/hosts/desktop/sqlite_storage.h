@@ -35,7 +35,7 @@ class SqliteStorage final : public Storage {
   void lock();
   Reading lastGood(const Reading& save) const;
   void claim(const Reading& save);
-  bool store(const SavedValues& wanted);
+  bool store(const SavedValues& wanted, const Reading* foundAtStart = nullptr);
   void reportDamage(const Reading& save, const std::optional<std::filesystem::path>& aside);
   void reportFailure(const char* message, const std::string& problem);
 
