@@ -1,6 +1,8 @@
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import test from 'node:test';
 
-import { chapters, phoneTest, until } from './phone.js';
+import { chapters, openPhone, phoneTest, until } from './phone.js';
 
 const NEW_GAME = chapters('start', 'light');
 
@@ -94,4 +96,28 @@ phoneTest('turned on its side, the game is sharp, clear of the notch, and stays 
   await browser.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await tab.play('press boL; press bohako');
   assert.equal(await tab.page.evaluate(() => visualViewport.scale), 1);
+});
+
+// The processes that this one has started and that are still running.
+function children() {
+  const parentOf = (id) => {
+    try {
+      const stat = readFileSync(`/proc/${id}/stat`, 'utf8');
+      return stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1];
+    } catch {
+      return null; // it has gone
+    }
+  };
+  return readdirSync('/proc').filter((id) => /^\d+$/.test(id) && parentOf(id) === String(process.pid));
+}
+
+// Else the browser would hold the test open for ever.
+test('a phone whose set-up fails leaves no browser running', async () => {
+  const before = children();
+  try {
+    await assert.rejects(openPhone(null, { viewport: 'spoilt' }), /viewport/);
+    assert.deepEqual(children(), before);
+  } finally {
+    for (const id of children().filter((id) => !before.includes(id))) process.kill(Number(id), 'SIGKILL');
+  }
 });

@@ -42,18 +42,24 @@ export async function until(what, condition) {
 }
 
 // A browser that has never seen the site, with a phone's screen and a virtual clock. Close its `browser`.
-export async function openPhone(site) {
+// `device` changes the phone. A set-up that fails closes the browser itself.
+export async function openPhone(site, device = {}) {
   const browser = await chromium.launch({
     executablePath: process.env.KOLVANE_CHROMIUM ?? '/usr/bin/chromium',
     args: FLAGS,
   });
-  const phone = { viewport: SCREEN, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-  const context = await browser.newContext(phone);
-  context.setDefaultTimeout(PATIENCE_MS);
-  await context.clock.install({ time: 0 });
-  await context.clock.pauseAt(PATIENCE_MS);
-  const newTab = async () => new Tab(await context.newPage(), site);
-  return { browser, context, newTab };
+  try {
+    const phone = { viewport: SCREEN, deviceScaleFactor: 3, isMobile: true, hasTouch: true, ...device };
+    const context = await browser.newContext(phone);
+    context.setDefaultTimeout(PATIENCE_MS);
+    await context.clock.install({ time: 0 });
+    await context.clock.pauseAt(PATIENCE_MS);
+    const newTab = async () => new Tab(await context.newPage(), site);
+    return { browser, context, newTab };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
 }
 
 // Runs `body` with a browser that has never seen the site.
