@@ -135,6 +135,54 @@ TEST(Flow, FirstVisitIsKilledAndContinuesWhereItWas) {
   EXPECT_TRUE(p.live("botukue") && p.live("menu"));
 }
 
+// The saved fields that a game continued from the store does not give back as the killed game held them. The
+// slots are read as items, and each start of the app sets its own mark.
+std::string lost(Playing& killed) {
+  Playing continued(killed.storage.values);
+  if (continued.live("start")) continued.play("start 2");
+  std::string missing;
+  for (const Field& field : killed.game->director->fields()) {
+    const bool saved = field.role == Role::kSaved || field.role == Role::kLasting;
+    if (!saved || field.name == "ga004he" || field.name.starts_with("boxIN")) continue;
+    if (const std::string held = killed.get(field.name); continued.get(field.name) != held)
+      missing += " " + field.name + " " + held;
+  }
+  if (const std::string held = killed.get("box"); continued.get("box") != held) missing += " box " + held;
+  return missing;
+}
+
+// Lets every step that is on its way play out.
+void settle(Playing& p) {
+  GameTime waited = 0;
+  while (const std::optional<GameTime> next = p.game->engine.timeToNextCall()) {
+    waited += *next;
+    ASSERT_LT(waited, 60000) << "the steps never end";
+    p.game->engine.advance(*next);
+  }
+}
+
+// A step is kept as it ends. After each command of the walkthrough the game is killed twice, at once and once
+// the steps that the command began have played out, and continued from its store: every saved field is as it
+// was. The two stretches that the rules keep otherwise are named here.
+TEST(Save, EveryStepOfTheWalkthroughIsKeptAsItEnds) {
+  // A new game takes the place of the saved one only as its wipe turns to the room, 0.9 s after the press.
+  const std::string_view keptWithItsWipe = "press hazimekara";
+  // The fight is not waited out, or it would be lost. From the yes that opens the safe to the victory the
+  // room is held, and nothing that is saved changes but for a record, which is saved as it is earned.
+  const std::string_view foughtInOneGo = "battle";
+  Playing p;
+  for (const Chapter& chapter : walkthrough()) {
+    for (const std::string& command : chapter.commands) {
+      p.execute(command);
+      if (command != keptWithItsWipe) {
+        EXPECT_EQ(lost(p), "") << "at once, " << chapter.name << ": " << command;
+      }
+      if (chapter.name != foughtInOneGo) settle(p);
+      EXPECT_EQ(lost(p), "") << chapter.name << ": " << command;
+    }
+  }
+}
+
 TEST(Flow, NewGameKeepsTheRecordsAndNothingElse) {
   Playing fresh;
   fresh.through("start");

@@ -32,6 +32,7 @@ class GameDirector final : public Progress,
   void onSceneLoaded() override;
   void onSceneStart() override;
   void onAppPause(bool pauseStatus) override;
+  void onEventEnd() override;
 
  private:
   using Name = std::string_view;
@@ -160,6 +161,9 @@ class GameDirector final : public Progress,
   Family<WallControls, 1, 4> walls;
   bool sequenceHoldsRoom = false;
   bool detailViewOpen = false;
+  bool roomEnabled = false;    // its buttons answer: the player is in the room, and nothing locks it
+  bool playerHadRoom = false;  // as the event that runs now began
+  bool playerHasRoom() const { return roomEnabled || (detailViewOpen && !sequenceHoldsRoom); }
   std::vector<Name> viewSteps;               // pending steps that make sense only in the view on screen
   std::function<void()> ifViewStepsDropped;  // what they would have done besides drawing
   void defineWalls();

@@ -42,6 +42,7 @@ void Engine::start() {
 
 void Engine::run(const Operation& operation) {
   operation.run();
+  script_->onEventEnd();
   store_.commit();
 }
 

@@ -2,6 +2,8 @@
 
 #include "director/director.h"
 
+#include <utility>
+
 namespace kolvane {
 namespace {
 
@@ -80,6 +82,15 @@ void GameDirector::ST001() { hide(white00); }
 void GameDirector::SAVE() {
   for (int slot = 0; slot < kSlots; ++slot) boxIN_[slot] = boxINhe(box[slot]);
   for (const SavedValue& saved : savedValues) platform.writeInt(saved.key, *saved.value);
+}
+
+// A step in the room is saved as it ends, so that a killed game keeps whatever it solved: a step is an event
+// that begins or ends with the room in the player's hands, an item's view over it included. Whatever locks
+// the room (a sequence that holds it, the guide, the menu, a question, the screens before and after the room)
+// saves as it locks it and as it gives it back, and nothing part-way between.
+void GameDirector::onEventEnd() {
+  const bool began = std::exchange(playerHadRoom, playerHasRoom());
+  if (began || playerHadRoom) SAVE();
 }
 
 int GameDirector::boxINhe(const Text& boxNKAMI) const {

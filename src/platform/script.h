@@ -71,6 +71,7 @@ class Script {
   virtual void onSceneLoaded() {}
   virtual void onSceneStart() {}
   virtual void onAppPause(bool /*pauseStatus*/) {}
+  virtual void onEventEnd() {}  // after each operation that a touch or a timed call ran, before the commit
 
   const std::deque<Field>& fields() const { return fields_; }
   const std::deque<Operation>& operations() const { return operations_; }

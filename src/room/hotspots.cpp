@@ -70,6 +70,7 @@ void GameDirector::idoSkesi() {
 }
 
 void GameDirector::setRoomEnabled(bool enabled) {
+  roomEnabled = enabled;
   setEnabled(enabled, xmenu, xboR, xboL, xboS);
   if (walls.has(viewIDO)) setEnabled(enabled, walls[viewIDO].buttons);
 }
