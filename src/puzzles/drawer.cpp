@@ -46,7 +46,6 @@ void GameDirector::dokoCounter(int suzi) {
   view(hikikai2);
   sound(akeaudio);
   hikijo = 1;
-  SAVE();  // a solved lock stays solved, whenever the game is killed
 }
 
 void GameDirector::releaseKnobsSoon() {

@@ -48,7 +48,6 @@ void GameDirector::dokoCounter2(int suzi) {
   earn(Record::kFrameDropped);
   kabee = 1;
   sound(e2audio);
-  SAVE();
 }
 
 void GameDirector::kadoUGOKI() {

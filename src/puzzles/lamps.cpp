@@ -44,7 +44,6 @@ void GameDirector::wkboLRratio() {
     Rraitojo = 1;
     if (Lraitojo == 1) HINT[5] = 1;
   }
-  SAVE();  // a wiped plate stays wiped, whenever the game is killed
 }
 
 }  // namespace kolvane

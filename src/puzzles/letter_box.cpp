@@ -50,7 +50,6 @@ void GameDirector::wkaiI() {
   }
   openLetterBox(false);
   hakoake00 = 1;
-  SAVE();  // a solved lock stays solved, whenever the game is killed
 }
 
 void GameDirector::openLetterBox(bool emptied) {

@@ -54,7 +54,6 @@ void GameDirector::wuekiX() {
 void GameDirector::wsitaEA() {
   HINT3 = 1;
   sound(e1audio);
-  SAVE();  // the hint that follows knows what the player has seen
   if (sitaE != 0 && sitaE != 1) return;
   sitaE = 1 - sitaE;
   view(sitaE == 1 ? eotiC : eotiA);

@@ -80,7 +80,6 @@ void GameDirector::witembodenti() {
     HINT1 = HintStage::kLightWorks;
   }
   sound(itemAaudio);
-  SAVE();
 }
 
 // The screwdriver: pull its head off, see both heads, fit one.
@@ -107,7 +106,6 @@ void GameDirector::fitHead(int driver) {
   onitem = item[driver];
   itemhiyo();
   dorasentaku(driver, simage_[driver]);
-  SAVE();
 }
 
 void GameDirector::wdorapula() { fitHead(Item::kPlusDriver); }

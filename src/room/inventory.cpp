@@ -102,13 +102,12 @@ void GameDirector::dorasentaku(int suzi, Picture itemban) {
          }));
 }
 
-// The last step of every pick-up, so that its autosave holds the item together with all that came with it.
+// The last step of every pick-up.
 void GameDirector::pickUp(int itemNumber, Picture emptied) {
   onitem = item[itemNumber];
   itemhiyo();
   itemire(itemNumber, simage_[itemNumber]);
   view(emptied);
-  SAVE();
 }
 
 void GameDirector::pickUpBattery(int battery, Picture emptied) {
