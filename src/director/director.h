@@ -2,6 +2,8 @@
 // the operations are listed here under the files that hold them. docs/glossary.md explains the names.
 #pragma once
 
+#include <optional>
+
 #include "director/chain.h"
 #include "director/controls.h"
 #include "director/pictures.h"
@@ -94,8 +96,11 @@ class GameDirector final : public Progress,
     std::string key;
     int* value;
     Role role;
+    std::optional<int> written{};  // by the last autosave
   };
   std::vector<SavedValue> savedValues;
+  Texts boxWritten;  // the slots as the last autosave found them
+  bool changedSinceSave() const;
   void listSavedValues();
   void fillCaches();
   int boxINhe(const Text& boxNKAMI) const;

@@ -81,7 +81,16 @@ void GameDirector::ST001() { hide(white00); }
 
 void GameDirector::SAVE() {
   for (int slot = 0; slot < kSlots; ++slot) boxIN_[slot] = boxINhe(box[slot]);
-  for (const SavedValue& saved : savedValues) platform.writeInt(saved.key, *saved.value);
+  for (SavedValue& saved : savedValues) {
+    platform.writeInt(saved.key, *saved.value);
+    saved.written = *saved.value;
+  }
+  boxWritten = box;
+}
+
+bool GameDirector::changedSinceSave() const {
+  return box != boxWritten || std::any_of(savedValues.begin(), savedValues.end(),
+                                          [](auto& saved) { return saved.written != *saved.value; });
 }
 
 // A step in the room is saved as it ends, so that a killed game keeps whatever it solved: a step is an event
@@ -90,7 +99,7 @@ void GameDirector::SAVE() {
 // saves as it locks it and as it gives it back, and nothing part-way between.
 void GameDirector::onEventEnd() {
   const bool began = std::exchange(playerHadRoom, playerHasRoom());
-  if (began || playerHadRoom) SAVE();
+  if ((began || playerHadRoom) && changedSinceSave()) SAVE();
 }
 
 int GameDirector::boxINhe(const Text& boxNKAMI) const {
