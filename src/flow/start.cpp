@@ -96,7 +96,7 @@ bool GameDirector::changedSinceSave() const {
 // A step in the room is saved as it ends, so that a killed game keeps whatever it solved: a step is an event
 // that begins or ends with the room in the player's hands, an item's view over it included. Whatever locks
 // the room (a sequence that holds it, the guide, the menu, a question, the screens before and after the room)
-// saves as it locks it and as it gives it back, and nothing part-way between.
+// saves as it locks it and as it gives it back, and in between only where it says so.
 void GameDirector::onEventEnd() {
   const bool began = std::exchange(playerHadRoom, playerHasRoom());
   if ((began || playerHadRoom) && changedSinceSave()) SAVE();
