@@ -79,6 +79,40 @@ TEST(Time, StillScreenNeedsNoFrame) {
   EXPECT_TRUE(engine.takeChange());
 }
 
+// Each end as wide as its shape makes it at the object's height, the middle stretched between them.
+TEST(Drawing, APictureWithEndsStretchesOnlyItsMiddle) {
+  const PicturesWithEnds ends{{"plate", {400, 96, 60}}};
+  // Where each part begins in the picture, and its width, by the number of parts.
+  const std::map<size_t, std::vector<float>> kParts{
+      {1, {0, 1}}, {2, {0, 0.15F, 0.85F, 0.15F}}, {3, {0, 0.15F, 0.15F, 0.7F, 0.85F, 0.15F}}};
+  const std::pair<Rect, std::vector<float>> cases[] = {
+      {{10, 20, 400, 96}, {10, 410}},           // its own shape: whole
+      {{10, 20, 250, 96}, {10, 70, 200, 260}},  // narrower
+      {{0, 20, 330, 104}, {0, 65, 265, 330}},   // narrower and higher
+      {{0, 20, 280, 88}, {0, 55, 225, 280}},    // narrower and lower
+      {{-5, 20, 800, 96}, {-5, 55, 735, 795}},  // wider
+      {{0, 20, 200, 192}, {0, 100, 200}},       // too narrow for both ends: they meet
+  };
+  for (const auto& [rect, edges] : cases) {
+    ObjectData object;
+    object.name = "b";
+    object.rect = object.area = rect;
+    object.shown = true;
+    object.picture = "plate";
+    const DrawList list = Stage({object}, ends).drawList(0, nullptr);
+    ASSERT_EQ(list.size() + 1, edges.size()) << rect.width;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const auto [x, y, width, height] = list[i].rect;
+      EXPECT_FLOAT_EQ(x, edges[i]) << rect.width << " part " << i;
+      EXPECT_FLOAT_EQ(x + width, edges[i + 1]) << rect.width << " part " << i;
+      EXPECT_TRUE(y == rect.y && height == rect.height) << rect.width;
+    }
+    std::vector<float> parts;
+    for (const DrawItem& item : list) parts.insert(parts.end(), {item.part.x, item.part.width});
+    EXPECT_THAT(parts, testing::Pointwise(testing::FloatEq(), kParts.at(list.size()))) << rect.width;
+  }
+}
+
 TEST(Store, CommitsWhatChangedOnceAfterTheEventAndOffersItAgainAfterAFailure) {
   struct Recorder : Storage {
     std::vector<SavedValues> commits;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "playing.h"
 
@@ -49,6 +50,8 @@ TEST(Scene, MalformedFileIsRefusedWithItsNameAndTheFault) {
       {"scene.toml", "onitem = true", "onitem: a value of the wrong kind"},
       {"scene.toml", R"(boxjo = [0, "1"])", "boxjo: a value of the wrong kind"},
       {"scene.toml", "boxjo = [", ""},
+      {"scene.toml", "[ends.thin]\nsize = [100, 96]\nend = 50",
+       "thin: its ends must fill less than its width"},
       {"motions.toml", "late = [{ at = 9 }, { at = 5 }]", "late: keys out of order"},
       {"motions.toml", "still = []", "still: has no keys"},
   };
@@ -104,6 +107,25 @@ TEST(Scene, ItsValuesReplaceTheDefaults) {
   EXPECT_EQ(p.picture("ga0"), "CLga");
   EXPECT_EQ(p.get("F01"), "CLga");
   EXPECT_FALSE(p.play("1").shown("white00"));
+}
+
+// Its ends are measured out of its size, in its drawing's units.
+TEST(Scene, APictureWithEndsHasTheSizeOfItsDrawing) {
+  ASSERT_FALSE(realScene().ends.empty());
+  for (const auto& [name, ends] : realScene().ends) {
+    std::string viewBox;
+    for (const auto& file : fs::recursive_directory_iterator(KOLVANE_SOURCE "/scene/art")) {
+      if (file.path().filename() != name + ".svg") continue;
+      std::stringstream text;
+      text << std::ifstream(file.path()).rdbuf();
+      const std::string svg = text.str();
+      const auto at = svg.find("viewBox=\"") + 9;
+      viewBox = svg.substr(at, svg.find('"', at) - at);
+    }
+    std::ostringstream size;
+    size << "0 0 " << ends.width << ' ' << ends.height;
+    EXPECT_EQ(viewBox, size.str()) << name;
+  }
 }
 
 // A press of xname runs wname, but for these.

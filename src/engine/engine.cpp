@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, Colour colour) {
 Engine::Engine(const SceneData& scene, const Settings& settings, Host& host, Storage& storage)
     : scene_(scene),
       host_(host),
-      stage_(scene.objects),
+      stage_(scene.objects, scene.ends),
       store_(storage),
       volumes_(scene.sources.size(), 1),
       adverts_{{{settings.rewardedVideoObjectName},

@@ -191,10 +191,20 @@ SceneData loadScene(const fs::path& folder) {
   SceneData scene;
   scene.objects = loadLayout(folder / "layout", motions);
   const toml::table root = parse(folder / "scene.toml");
-  const Record top(root, "scene", {"sources", "values"});
+  const Record top(root, "scene", {"sources", "ends", "values"});
   for (const toml::node& node : arrayOf(top["sources"], "sources")) {
     const Record source(node, "sources", {"clip", "loop"});
     scene.sources.push_back({source.get<std::string>("clip"), source.get<bool>("loop")});
+  }
+  if (root.contains("ends")) {
+    for (const auto& [name, node] : tableOf(top["ends"], "ends")) {
+      const Record picture(node, name.str(), {"size", "end"});
+      const std::vector<float> size = picture.numbers("size", 2);
+      const PictureEnds ends{size[0], size[1], picture.get<float>("end")};
+      if (ends.height <= 0 || ends.end <= 0 || 2 * ends.end >= ends.width)
+        refuse(node, name.str(), "its ends must fill less than its width");
+      scene.ends.emplace(name.str(), ends);
+    }
   }
   for (const auto& [name, value] : tableOf(top["values"], "values")) {
     scene.values.emplace(name.str(), sceneValueOf(value, name.str()));

@@ -40,12 +40,21 @@ struct SourceData {
   bool loop = false;
 };
 
+// A picture whose two ends keep their shape at any width, in the units of its viewBox: only the middle
+// between them stretches.
+struct PictureEnds {
+  float width = 0, height = 0;  // of the whole picture
+  float end = 0;                // of each end
+};
+using PicturesWithEnds = std::map<std::string, PictureEnds, std::less<>>;  // by the picture's name
+
 // A value for one of the director's fields; for a reference, the name of the thing.
 using SceneValue = std::variant<int, std::string, std::vector<int>, std::vector<std::string>>;
 
 struct SceneData {
   std::vector<ObjectData> objects;  // back to front
   std::vector<SourceData> sources;
+  PicturesWithEnds ends;
   std::map<std::string, SceneValue> values;
 };
 

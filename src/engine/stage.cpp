@@ -1,6 +1,8 @@
 #include "engine/stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace kolvane {
 namespace {
@@ -8,6 +10,7 @@ namespace {
 constexpr Colour kDisabledLook{0.6F, 0.6F, 0.6F, 0.6F};
 constexpr Colour kHeldLook{0.72F, 0.72F, 0.72F, 1};
 constexpr float kHeldScale = 0.96F;
+constexpr float kSameWidth = 0.01F;  // on the canvas, within which a picture with ends is drawn whole
 
 bool takesAway(std::string_view clip) { return clip == "www2" || clip == "Twww2" || clip.ends_with("Out"); }
 
@@ -24,7 +27,30 @@ std::string drawable(std::string text) {
   return text;
 }
 
-void draw(const StageObject& object, Pose pose, Colour look, DrawList& list) {
+// A picture with ends is drawn in three parts: each end at the height of `item.rect` and as wide as its shape
+// makes it there, and the middle stretched between them.
+void addPicture(DrawItem item, const PictureEnds* ends, DrawList& list) {
+  const Rect rect = item.rect;
+  const float unit = ends == nullptr ? 0 : rect.height / ends->height;  // of the picture, on the canvas
+  if (ends == nullptr || std::abs(rect.width - ends->width * unit) < kSameWidth) {
+    list.push_back(std::move(item));
+    return;
+  }
+  const float end = std::min(ends->end * unit, rect.width / 2);
+  const float share = ends->end / ends->width;
+  const float middle = rect.x + end, last = rect.right() - end;
+  const std::tuple<float, float, float, float> parts[] = {{rect.x, middle, 0, share},
+                                                          {middle, last, share, 1 - 2 * share},
+                                                          {last, rect.right(), 1 - share, share}};
+  for (const auto& [from, to, partFrom, partWidth] : parts) {
+    if (to <= from) continue;
+    item.rect = {from, rect.y, to - from, rect.height};
+    item.part = {partFrom, 0, partWidth, 1};
+    list.push_back(item);
+  }
+}
+
+void draw(const StageObject& object, Pose pose, Colour look, const PictureEnds* ends, DrawList& list) {
   const ObjectData& data = *object.data;
   const Point centre = data.rect.centre();
   const float width = data.rect.width * pose.scale;
@@ -36,7 +62,7 @@ void draw(const StageObject& object, Pose pose, Colour look, DrawList& list) {
   using Kind = DrawItem::Kind;
   if (data.fill) list.push_back({Kind::kFill, rect, *data.fill * look});
   if (!object.picture.empty())
-    list.push_back({Kind::kPicture, rect, object.tint * look, std::string(object.picture)});
+    addPicture({Kind::kPicture, rect, object.tint * look, std::string(object.picture)}, ends, list);
   if (std::string text = drawable(object.text); !text.empty()) {
     list.push_back({Kind::kText, rect, object.textColour * look, std::move(text), data.size, pose.scale,
                     data.alignLeft});
@@ -52,7 +78,8 @@ StageObject::StageObject(const ObjectData& data)
       text(data.text.value_or("")),
       textColour(data.colour) {}
 
-Stage::Stage(const std::vector<ObjectData>& layout) : objects_(layout.begin(), layout.end()) {
+Stage::Stage(const std::vector<ObjectData>& layout, const PicturesWithEnds& ends)
+    : objects_(layout.begin(), layout.end()), ends_(ends) {
   for (const ObjectData& data : layout) ids_.emplace(data.name, static_cast<int>(ids_.size()));
 }
 
@@ -136,7 +163,8 @@ DrawList Stage::drawList(GameTime now, const StageObject* held) const {
       look = kHeldLook;
       pose.scale *= kHeldScale;
     }
-    draw(object, pose, look, list);
+    const auto ends = ends_.find(object.picture);
+    draw(object, pose, look, ends == ends_.end() ? nullptr : &ends->second, list);
   }
   return list;
 }

@@ -41,7 +41,7 @@ struct Target {
 
 class Stage {
  public:
-  explicit Stage(const std::vector<ObjectData>& layout);
+  explicit Stage(const std::vector<ObjectData>& layout, const PicturesWithEnds& ends = {});
 
   StageObject& operator[](int id) { return objects_.at(id); }
   std::span<const StageObject> objects() const { return objects_; }
@@ -61,6 +61,7 @@ class Stage {
  private:
   std::vector<StageObject> objects_;
   std::unordered_map<std::string_view, int> ids_;
+  PicturesWithEnds ends_;
 };
 
 }  // namespace kolvane

@@ -74,6 +74,37 @@ TEST_F(Painting, LeavesNoDarkFringeOnATransparentPicture) {
   }
 }
 
+// A red end, a white middle and a blue end, in parts that meet between pixels, tinted or not.
+TEST_F(Painting, DrawsAPartOfAPictureWhereItIsToGoAndLeavesNoSeam) {
+  constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+  bake("plate", 300, [](int x, int) { return kOpaque | (x < 60 ? kRed : x < 240 ? kWhite : kBlue); });
+  const auto part = [&](float from, float to, float in, float width, Colour colour) {
+    DrawItem item = picture("plate", {from, 10, to - from, 100});
+    item.part = {in, 0, width, 1};
+    item.colour = colour;
+    return item;
+  };
+  for (const Colour colour : {Colour{}, Colour{1, 1, 1, 0.5F}}) {
+    const Pixels pixels = drawn({part(10.3F, 48.1F, 0, 0.2F, colour), part(48.1F, 148.5F, 0.2F, 0.6F, colour),
+                                 part(148.5F, 178.9F, 0.8F, 0.2F, colour)});
+    const auto row = std::span(pixels).subspan(size_t{30} * 360, 100);
+    const uint32_t full = colour.a == 1 ? 255 : 128;
+    for (int x = 5; x < 89; ++x) {
+      const uint32_t red = row[x] >> 16, green = row[x] >> 8 & 255, blue = row[x] & 255;
+      EXPECT_NEAR(std::max(red, blue), full, 2) << x << ": no seam, at " << colour.a;
+      const bool inMiddle = x > 25 && x < 73, inEnd = x < 24 || x >= 75;  // leaving out where they meet
+      if (inMiddle || inEnd) {
+        EXPECT_NEAR(green, inMiddle ? full : 0, 2) << x;
+      }
+      if (inEnd) {
+        EXPECT_EQ(x < 24 ? blue : red, 0U) << x;
+      }
+    }
+    EXPECT_EQ(row[4], 0U);
+    EXPECT_EQ(row[89], 0U);
+  }
+}
+
 TEST_F(Painting, KeepsItsPicturesWithinTheBudgetAndTheLatestLongest) {
   constexpr size_t kEach = size_t{100} * 100 * 4;
   Painter painter(output.renderer(), assets, 3 * kEach);

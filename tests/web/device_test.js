@@ -121,3 +121,61 @@ test('a phone whose set-up fails leaves no browser running', async () => {
     for (const id of children().filter((id) => !before.includes(id))) process.kill(Number(id), 'SIGKILL');
   }
 });
+
+// In the page: the title's buttons, drawn by the site's own painter with a picture of a red end, a white
+// middle and a blue end in place of theirs. What that makes of each button's middle row, as runs of a colour.
+async function paintButtonsInColours(rects) {
+  const { Painter } = await import('./painter.js');
+  const canvas = document.querySelector('canvas');
+  const drawing = new OffscreenCanvas(600, 144);
+  const brush = drawing.getContext('2d');
+  for (const [x, width, colour] of [[0, 90, 'red'], [90, 420, 'white'], [510, 90, 'blue']]) {
+    brush.fillStyle = colour;
+    brush.fillRect(x, 0, width, 144);
+  }
+  const bitmap = await createImageBitmap(drawing);
+  const list = main.game.drawList().filter(({ content }) => content === 'button');
+  new Painter(canvas, { get: () => bitmap }, 720, 1280).draw(list);
+
+  const across = canvas.width / 720;
+  const nameOf = ([r, g, b], full) => {
+    if (Math.max(r, g, b) < full * 0.9) return 'dark';
+    if (g > full * 0.9) return 'white';
+    return r > b ? 'red' : 'blue';
+  };
+  return rects.map(({ x, y, width, height }) => {
+    const left = Math.ceil(x * across), right = Math.floor((x + width) * across);
+    const row = canvas.getContext('2d').getImageData(left, Math.round((y + height / 2) * across), right - left, 1);
+    const pixels = Array.from({ length: right - left }, (_, i) => [...row.data.slice(4 * i, 4 * i + 3)]);
+    const full = Math.max(...pixels.flat());
+    const runs = [];
+    for (const pixel of pixels) {
+      const name = nameOf(pixel, full);
+      if (runs.at(-1)?.[0] === name) ++runs.at(-1)[1];
+      else runs.push([name, 1]);
+    }
+    return { across, runs };
+  });
+}
+
+phoneTest("a button's ends keep their shape at any width, on a disabled one too", async ({ tab }) => {
+  await tab.visit();
+  await tab.wait(2000);
+  // はじめから, the disabled つづきから and 遊び方, with the width of their ends
+  const buttons = [
+    [{ x: 24, y: 930, width: 330, height: 104 }, 65],
+    [{ x: 366, y: 930, width: 330, height: 104 }, 65],
+    [{ x: 74, y: 1062, width: 280, height: 88 }, 55],
+  ];
+  const drawn = await tab.page.evaluate(paintButtonsInColours, buttons.map(([rect]) => rect));
+  buttons.forEach(([rect, end], i) => {
+    const { across, runs } = drawn[i];
+    const names = runs.filter(([, length]) => length > 1).map(([name]) => name);
+    assert.deepEqual(names, ['red', 'white', 'blue'], JSON.stringify(runs));
+    assert(runs.every(([name]) => name !== 'dark'), `a seam: ${JSON.stringify(runs)}`);
+    const [red, , blue] = runs.filter(([, length]) => length > 1).map(([, length]) => length);
+    for (const length of [red, blue]) {
+      assert(Math.abs(length - end * across) <= 2, `an end of ${length} pixels for ${end} at ${rect.x}`);
+    }
+  });
+});

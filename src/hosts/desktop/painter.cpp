@@ -39,7 +39,7 @@ void Painter::draw(const DrawList& list) {
   for (const DrawItem* item : visibleItems(list)) {
     switch (item->kind) {
       case Kind::kFill: drawFill(*item); break;
-      case Kind::kPicture: drawTexture(picture(item->content), toPixels(item->rect), item->colour); break;
+      case Kind::kPicture: drawPicture(*item); break;
       case Kind::kText: drawText(*item); break;
     }
   }
@@ -101,6 +101,26 @@ void Painter::drawFill(const DrawItem& item) {
   SDL_RenderFillRect(renderer_, &to);
 }
 
+// A part of a picture meets the next on a whole pixel, so that no seam shows between them.
+void Painter::drawPicture(const DrawItem& item) {
+  const Texture& texture = picture(item.content);
+  const SDL_FRect to = toPixels(item.rect);
+  const Rect part = item.part;
+  if (part.x == 0 && part.y == 0 && part.width == 1 && part.height == 1) {
+    drawTexture(texture, to, item.colour);
+    return;
+  }
+  const auto texels = [](float from, float length, float size) {
+    const int first = wholePixels(from * size);
+    return std::pair{first, wholePixels((from + length) * size) - first};
+  };
+  const auto [x, width] = texels(part.x, part.width, texture.width);
+  const auto [y, height] = texels(part.y, part.height, texture.height);
+  const SDL_Rect from{x, y, width, height};
+  const float left = std::round(to.x), right = std::round(to.x + to.w);
+  drawTexture(texture, {left, to.y, right - left, to.h}, item.colour, &from);
+}
+
 // The line is rasterised as it is at rest, and stretched while its object is scaled.
 void Painter::drawText(const DrawItem& item) {
   if (item.scale <= 0) return;
@@ -114,14 +134,14 @@ void Painter::drawText(const DrawItem& item) {
   drawTexture(line, {x, box.y + (box.h - height) / 2, width, height}, item.colour);
 }
 
-void Painter::drawTexture(const Texture& texture, SDL_FRect to, Colour colour) {
+void Painter::drawTexture(const Texture& texture, SDL_FRect to, Colour colour, const SDL_Rect* from) {
   const SDL_Color tint = toBytes(colour);
   const bool solid = texture.opaque && tint.a == SDL_ALPHA_OPAQUE;
   SDL_SetTextureBlendMode(texture.sdl.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture.sdl.get(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture.sdl.get(), tint.a);
-  to = snapped(to, texture);
-  SDL_RenderCopyF(renderer_, texture.sdl.get(), nullptr, &to);
+  if (from == nullptr) to = snapped(to, texture);
+  SDL_RenderCopyF(renderer_, texture.sdl.get(), from, &to);
 }
 
 }  // namespace kolvane

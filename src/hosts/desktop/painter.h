@@ -30,8 +30,9 @@ class Painter {
   const Texture& picture(const std::string& name);
   SDL_FRect toPixels(Rect rect) const;
   void drawFill(const DrawItem& item);
+  void drawPicture(const DrawItem& item);
   void drawText(const DrawItem& item);
-  void drawTexture(const Texture& texture, SDL_FRect to, Colour colour);
+  void drawTexture(const Texture& texture, SDL_FRect to, Colour colour, const SDL_Rect* from = nullptr);
 
   SDL_Renderer* renderer_;
   AssetFolder assets_;

@@ -29,6 +29,7 @@ val toScript(const DrawItem& item) {
   object.set("content", item.content);
   object.set("size", item.size * item.scale);
   object.set("alignLeft", item.alignLeft);
+  object.set("part", item.part);
   return object;
 }
 

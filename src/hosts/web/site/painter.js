@@ -12,6 +12,7 @@ export class Painter {
   #pictures;
   #width;
   #height;
+  #across = 1; // pixels of the canvas to a unit of the draw list
 
   // The draw list is laid out on `width` by `height`.
   constructor(canvas, pictures, width, height) {
@@ -63,21 +64,32 @@ export class Painter {
     if (this.#canvas.width !== width || this.#canvas.height !== height) {
       Object.assign(this.#canvas, { width, height });
     }
-    this.#context.setTransform(width / this.#width, 0, 0, height / this.#height, 0, 0);
+    this.#across = width / this.#width;
+    this.#context.setTransform(this.#across, 0, 0, height / this.#height, 0, 0);
     this.#context.imageSmoothingQuality = density < 1 ? 'medium' : 'low'; // only much shrinking needs more
   }
 
-  #drawPicture({ content, colour, rect: { x, y, width, height } }) {
+  #drawPicture({ content, colour, rect, part }) {
     const context = this.#context;
     const bitmap = this.#pictures.get(content);
-    if (isWhite(colour)) return context.drawImage(bitmap, x, y, width, height);
+    const places = this.#placesOf(bitmap, rect, part);
+    if (isWhite(colour)) return context.drawImage(bitmap, ...places);
 
     // A canvas cannot tint what is partly clear. So: cut the picture's shape out, then add its tinted light.
     context.globalCompositeOperation = 'destination-out';
-    context.drawImage(bitmap, x, y, width, height);
+    context.drawImage(bitmap, ...places);
     context.globalCompositeOperation = 'lighter';
-    context.drawImage(this.#tintedOnBlack(bitmap, colour), x, y, width, height);
+    context.drawImage(this.#tintedOnBlack(bitmap, colour), ...places);
     context.globalCompositeOperation = 'source-over';
+  }
+
+  // Where in the picture, and where on the canvas. A part meets the next on a whole pixel, so that no seam
+  // shows between them.
+  #placesOf({ width: across, height: down }, { x, y, width, height }, part) {
+    const from = [part.x * across, part.y * down, part.width * across, part.height * down];
+    if (part.x === 0 && part.y === 0 && part.width === 1 && part.height === 1) return [...from, x, y, width, height];
+    const snap = (at) => Math.round(at * this.#across) / this.#across;
+    return [...from, snap(x), y, snap(x + width) - snap(x), height];
   }
 
   #tintedOnBlack(bitmap, colour) {
