@@ -1,4 +1,5 @@
 // Fails the build if the scene does not fit the game, or a picture or sound that it uses was not baked.
+// Then lists what was baked, so that the game can tell at start whether any of it has been damaged since.
 
 #include <iostream>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     Host host;
     MemoryStorage storage;
     assets.require(Game(scene, host, storage).engine.assets());
+    assets.listBaked();
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

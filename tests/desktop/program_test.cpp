@@ -172,6 +172,40 @@ TEST_F(ProgramOnScreen, NamesAMissingOrSpoiltAssetAndLeavesTheSaveAlone) {
   }
 }
 
+// As a broken copy or a failing disk leaves them. Unchecked, the font cut short opens and shows every text
+// blank, the picture and the sound stop the game only once they are played, and the table plays wrong.
+TEST_F(ProgramOnScreen, NamesAnAssetDamagedSinceTheBuildAndLeavesTheSaveAlone) {
+  const fs::path program = copyOf(GAME_PROGRAM);
+  const auto cutInHalf = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+  const auto spoilAfterTheStart = [](std::string& bytes) {
+    for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
+  };
+  const auto moveAHotspot = [](std::string& bytes) {
+    const size_t digit = bytes.find_first_of("012345678", 100);
+    ++bytes.at(digit);
+  };
+  const std::pair<std::string, std::function<void(std::string&)>> cases[] = {
+      {"font.ttf", cutInHalf},
+      {"pictures/DRBA2.webp", spoilAfterTheStart},
+      {"sounds/battleLoop.flac", spoilAfterTheStart},
+      {"scene/layout/14-wall4.toml", moveAHotspot},
+  };
+  for (const auto& [name, damage] : cases) {
+    const fs::path asset = scratch / "assets" / name;
+    std::ifstream baked(asset, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(baked), {}};
+    fs::remove(asset);  // the link to the build's own
+    damage(bytes);
+    std::ofstream(asset, std::ios::binary) << bytes;
+    const Outcome outcome = refused({program, "--save", save});
+    EXPECT_EQ(outcome.status, 1) << name;
+    EXPECT_THAT(outcome.output, HasSubstr("assets are damaged:\n  " + asset.string())) << name;
+    EXPECT_FALSE(fs::exists(save));
+    fs::remove(asset);
+    fs::create_symlink(fs::canonical(AssetFolder::locate().root / name), asset);
+  }
+}
+
 TEST_F(ProgramOnScreen, SaysWhyASaveThatIsNoFileStopsIt) {
   const Outcome outcome = refused({GAME_PROGRAM, "--save", scratch / ""});
   EXPECT_EQ(outcome.status, 1);

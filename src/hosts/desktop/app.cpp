@@ -23,10 +23,16 @@ void giveFreedPicturesBack() {
 #endif
 }
 
+// The tables first, as they are read at once.
+SceneData loadCheckedScene(const AssetFolder& assets) {
+  assets.checkBaked({"scene/"});
+  return loadScene(assets.scene());
+}
+
 }  // namespace
 
 App::App(const AssetFolder& assets, const std::filesystem::path& save)
-    : scene_(loadScene(assets.scene())),
+    : scene_(loadCheckedScene(assets)),
       host_(static_cast<int>(scene_.sources.size())),
       storage_(save, [this](const Notice& notice) { tell(notice); }),
       game_(scene_, host_, storage_),
@@ -43,6 +49,7 @@ std::future<void> App::checkAndLoad(const AssetFolder& assets) {
   const Assets& used = game_.engine.assets();
   assets.require(used);
   return std::async(std::launch::async, [this, assets, &used] {
+    assets.checkBaked({"font.ttf", "pictures/", "sounds/"});
     for (const std::string& name : used.pictures) measurePicture(assets.picture(name));
     host_.speaker.load(assets, used.sounds);
   });

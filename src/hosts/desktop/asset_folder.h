@@ -1,7 +1,8 @@
-// Where the baked assets lie.
+// Where the baked assets lie, and whether they are still as the build baked them.
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "engine/binding.h"
@@ -22,9 +23,18 @@ struct AssetFolder {
   std::filesystem::path sound(std::string_view name) const {
     return root / "sounds" / (std::string(name) + ".flac");
   }
+  // The size and checksum of every other file, as the build left it.
+  std::filesystem::path baked() const { return root / "baked.txt"; }
 
   // Throws a SceneError that names every missing file.
   void require(const Assets& assets) const;
+
+  // Writes `baked()` for the files that the folder holds now.
+  void listBaked() const;
+
+  // Throws a SceneError that names every baked file whose path in the folder begins with one of `parts`
+  // ("scene/", "font.ttf") and that is missing, or whose size or checksum is not what the build listed.
+  void checkBaked(std::initializer_list<std::string_view> parts) const;
 };
 
 }  // namespace kolvane

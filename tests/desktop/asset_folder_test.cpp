@@ -1,0 +1,100 @@
+// The list of what the build baked, and what the game finds at start.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "hosts/desktop/asset_folder.h"
+#include "process.h"
+
+namespace kolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string contentsOf(const fs::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+// A font, a picture and a table, listed as the build lists them.
+class BakedAssets : public testing::Test {
+ protected:
+  BakedAssets() {
+    fs::create_directories(assets.root / "pictures");
+    fs::create_directories(assets.root / "scene");
+    std::string picture;
+    for (int i = 0; i < 5000; ++i) picture += static_cast<char>(i * 7919 % 251);
+    write(assets.font(), std::string(3000, 'f') + "end of the font");
+    write(assets.picture("DRBA2"), picture);
+    write(assets.scene() / "scene.toml", "[scene]\nwidth = 720\n");
+    assets.listBaked();
+  }
+
+  // Empty if all is well.
+  std::string problems() const {
+    try {
+      assets.checkBaked({"font.ttf", "pictures/", "scene/"});
+    } catch (const SceneError& error) {
+      return error.what();
+    }
+    return {};
+  }
+
+  const ScratchFolder scratch;
+  const AssetFolder assets{scratch / "assets"};
+};
+
+TEST_F(BakedAssets, PassAsBakedAndNameEachFileChangedSince) {
+  ASSERT_EQ(problems(), "");
+  using Damage = std::function<void(std::string&)>;
+  const Damage cutInHalf = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+  const Damage spoilInside = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; };
+  const Damage swapTwoWords = [](std::string& bytes) {
+    std::swap_ranges(&bytes[64], &bytes[72], &bytes[72]);
+  };
+  const Damage lengthen = [](std::string& bytes) { bytes += '\0'; };
+  const Damage listAfterTheEnd = [](std::string& bytes) { bytes += "0 0000000000000000 font.ttf\n"; };
+  const struct {
+    const char* file;
+    Damage damage;
+    const char* said;
+  } cases[] = {
+      {"font.ttf", cutInHalf, "assets are damaged:"},
+      {"pictures/DRBA2.webp", spoilInside, "assets are damaged:"},
+      {"pictures/DRBA2.webp", swapTwoWords, "assets are damaged:"},
+      {"scene/scene.toml", lengthen, "assets are damaged:"},
+      {"scene/scene.toml", nullptr, "assets are missing:"},
+      {"baked.txt", cutInHalf, "assets are damaged:"},
+      {"baked.txt", listAfterTheEnd, "assets are damaged:"},
+      {"baked.txt", nullptr, "assets are missing:"},
+  };
+  for (const auto& [name, damage, said] : cases) {
+    const fs::path file = assets.root / name;
+    const std::string baked = contentsOf(file);
+    std::string bytes = baked;
+    if (damage) {
+      damage(bytes);
+      write(file, bytes);
+    } else {
+      fs::remove(file);
+    }
+    EXPECT_THAT(problems(), HasSubstr(said + ("\n  " + file.string()))) << name;
+    write(file, baked);
+    EXPECT_EQ(problems(), "") << name;
+  }
+}
+
+TEST_F(BakedAssets, AreCheckedOnlyInThePartsAsked) {
+  write(assets.font(), "cut");
+  EXPECT_NO_THROW(assets.checkBaked({"scene/", "pictures/"}));
+  EXPECT_THAT(problems(), HasSubstr(assets.font().string()));
+}
+
+}  // namespace
+}  // namespace kolvane
