@@ -49,9 +49,19 @@ std::future<void> App::checkAndLoad(const AssetFolder& assets) {
   const Assets& used = game_.engine.assets();
   assets.require(used);
   return std::async(std::launch::async, [this, assets, &used] {
-    assets.checkBaked({"font.ttf", "pictures/", "sounds/"});
-    for (const std::string& name : used.pictures) measurePicture(assets.picture(name));
-    host_.speaker.load(assets, used.sounds);
+    // Side by side, as each takes tens of milliseconds. A file that is damaged is named as such, whatever
+    // its loading made of it.
+    std::future<void> checking = std::async(std::launch::async, [&assets] {
+      assets.checkBaked({"font.ttf", "pictures/", "sounds/"});
+    });
+    try {
+      for (const std::string& name : used.pictures) measurePicture(assets.picture(name));
+      host_.speaker.load(assets, used.sounds);
+    } catch (...) {
+      checking.get();
+      throw;
+    }
+    checking.get();
   });
 }
 

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t kOdd1 = 0x9E3779B185EBCA87, kOdd2 = 0xC2B2AE3D27D4EB4F, kOdd3 = 0x165667B19E3779F9;
 constexpr size_t kLanes = 4, kWord = 8, kStripe = kLanes * kWord;
+constexpr size_t kHexDigits = 2 * kWord;
 
 uint64_t wordAt(const unsigned char* at) {
   uint64_t word = 0;
@@ -50,7 +51,7 @@ std::string checksumOf(const fs::path& file, uintmax_t size, std::vector<unsigne
   if (!in || static_cast<uintmax_t>(in.gcount()) != size) return {};
   std::ostringstream hex;
   hex << std::hex;
-  hex.width(16);
+  hex.width(static_cast<std::streamsize>(kHexDigits));
   hex.fill('0');
   hex << checksum(buffer);
   return hex.str();
@@ -110,11 +111,14 @@ void AssetFolder::checkBaked(std::initializer_list<std::string_view> parts) cons
   std::vector<unsigned char> buffer;
   size_t files = 0;
   bool ended = false;
-  for (std::string line; std::getline(list, line) && !(ended = line == endLine(files)); ++files) {
+  for (std::string line; !ended && std::getline(list, line);) {
+    ended = line == endLine(files);
+    if (ended) continue;
     std::istringstream fields(line);
     uintmax_t size = 0;
     std::string sum, name;
-    if (!(fields >> size >> sum) || sum.size() != 16 || !std::getline(fields >> std::ws, name)) break;
+    if (!(fields >> size >> sum) || sum.size() != kHexDigits || !std::getline(fields >> std::ws, name)) break;
+    ++files;
     if (std::ranges::none_of(parts, [&](std::string_view part) { return name.starts_with(part); })) continue;
     const fs::path file = root / name;
     std::error_code error;
