@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -26,8 +25,8 @@ uint64_t wordAt(const unsigned char* at) {
 
 uint64_t mix(uint64_t sum, uint64_t word) { return std::rotl(sum + word * kOdd2, 31) * kOdd1; }
 
-// Not proof against a forger, but every changed, lost or added byte changes it. Four lanes that the
-// processor runs side by side read some gigabytes a second, so that all the assets take milliseconds.
+// Not proof against a forger, but a changed, lost or added byte changes it save by the rarest chance. Four
+// lanes that the processor runs side by side sum some gigabytes a second: reading the files costs more.
 uint64_t checksum(const std::vector<unsigned char>& bytes) {
   uint64_t lanes[kLanes] = {kOdd1, kOdd2, kOdd3, ~kOdd1};
   size_t at = 0;
