@@ -82,51 +82,115 @@ phoneTest('without its picture a view is not shown, and the game stands until it
   assert((await tab.pixels()) !== wall);
 });
 
-// In the page, before its scripts: notes each request as it starts, and as it is called off.
+// In the page, before its scripts: notes each request as it starts, the bytes that reach the page, and whether it
+// is called off.
 function noteRequests() {
   const fetchNow = window.fetch;
   window.requests = [];
-  window.fetch = (resource, options = {}) => {
-    const request = { path: String(resource), background: options.priority === 'low', calledOff: false };
+  window.fetch = async (resource, options = {}) => {
+    const request = { path: String(resource), background: options.priority === 'low', calledOff: false, got: 0 };
     window.requests.push(request);
     options.signal?.addEventListener('abort', () => (request.calledOff = true));
-    return fetchNow(resource, options);
+    const response = await fetchNow(resource, options);
+    const count = async (reader) => {
+      for (let read = await reader.read(); !read.done; read = await reader.read()) request.got += read.value.length;
+    };
+    count(response.clone().body.getReader()).catch(() => {});
+    return response;
   };
 }
 
-phoneTest('while the game waits for a file, the background download stands aside', async ({ site, tab }) => {
-  let release;
-  site.intercept = (file, response, body) => file === 'pictures/tukue.webp' && (release = () => response.end(body));
+// The server holds every file in a folder until the test lets it go: the game's at once, the background's when
+// the test says. So nothing changes while the test looks, however fast the machine.
+class Holder {
+  held = new Map(); // path -> the response, its headers set, and its body
+  asked = []; // every request for a held file: { path, range }
+  #holdBackground = true;
+  #running;
+
+  constructor(site, tab) {
+    this.tab = tab;
+    site.intercept = (path, response, body, request) => {
+      if (!path.includes('/')) return false; // the page and its scripts
+      this.asked.push({ path, range: request.headers.range });
+      this.held.set(path, { response, body });
+      return true;
+    };
+  }
+
+  send(path) {
+    this.held.get(path).response.end(this.held.get(path).body);
+    this.held.delete(path);
+  }
+
+  // Lets go each file that the game asks for, and the background's too unless it is held.
+  run(holdBackground) {
+    this.#holdBackground = holdBackground;
+    let running = true;
+    const loop = (async () => {
+      while (running) {
+        for (const path of [...this.held.keys()]) if (!(await this.#isHeld(path))) this.send(path);
+        await new Promise((resolve) => setTimeout(resolve, 5));
+      }
+    })();
+    return () => ((running = false), loop);
+  }
+
+  async #isHeld(path) {
+    if (!this.#holdBackground) return false;
+    return this.tab.page.evaluate((path) => {
+      const background = window.requests.findLast((request) => request.path === path)?.background;
+      return background && !window.main?.downloads.isAwaited(path);
+    }, path);
+  }
+}
+
+phoneTest('while the game waits, the background starts nothing new, and resumes what it had begun', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  const requests = () => tab.page.evaluate(() => window.requests);
   await tab.page.addInitScript(noteRequests);
-  const network = await tab.page.context().newCDPSession(tab.page);
-  await network.send('Network.enable');
-  await network.send('Network.emulateNetworkConditions', {
-    offline: false,
-    latency: 20,
-    downloadThroughput: 1e6, // the whole site takes some 20 s
-    uploadThroughput: 1e6,
-  });
+  let stop = holder.run(true);
   await tab.visit();
   await tab.play(chapters('start', 'light'));
-  const requests = () => tab.page.evaluate(() => window.requests);
-  const before = await requests();
-  assert(before.some(({ background }) => background), 'the background download has begun');
+  await stop();
+
+  // Half of each background file in flight, and then nothing.
+  const begun = new Map([...holder.held].map(([path, { body }]) => [path, Math.floor(body.length / 2)]));
+  assert(begun.size > 0, 'the background download has begun');
+  for (const [path, half] of begun) holder.held.get(path).response.write(holder.held.get(path).body.subarray(0, half));
+  const latest = async (path) => (await requests()).findLast((request) => request.path === path);
+  await until('the halves to arrive', async () => {
+    for (const [path, half] of begun) if ((await latest(path)).got !== half) return false;
+    return true;
+  });
+  const before = (await requests()).length;
 
   await tab.touch('botukue');
-  await until('the picture to be asked for', () => release);
-  await until('the background to stand aside', async () =>
-    (await requests()).some((now, i) => i < before.length && now.background && now.calledOff && !before[i].calledOff),
-  );
-  const during = (await requests()).slice(before.length);
+  await until('the picture to be asked for', () => holder.held.has('pictures/tukue.webp'));
+  await until('the background to stop for it', async () => {
+    for (const path of begun.keys()) if (!(await latest(path)).calledOff) return false;
+    return true;
+  });
   assert.deepEqual(
-    during.filter(({ background }) => background),
+    (await requests()).slice(before).filter(({ background }) => background),
     [],
     'no background request starts while the game waits',
   );
-  release();
+  holder.send('pictures/tukue.webp');
+  stop = holder.run(true);
   await tab.settle();
   assert((await tab.contents()).includes('tukue'));
-  await until('the background to go on', async () =>
-    (await requests()).slice(before.length).some(({ background }) => background),
-  );
+  await stop();
+
+  // Each goes on from the byte where it stopped, and comes whole.
+  stop = holder.run(false);
+  try {
+    for (const [path, half] of begun) {
+      await until(`${path} to come`, () => tab.page.evaluate((path) => main.downloads.has(path), path));
+      assert.equal(holder.asked.findLast((request) => request.path === path).range, `bytes=${half}-`, path);
+    }
+    assert(!(await tab.shows('downloadFailed')));
+  } finally {
+    await stop();
+  }
 });

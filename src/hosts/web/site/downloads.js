@@ -1,5 +1,7 @@
 // Fetches the site's files, each once, and keeps them. What fails is tried again until it comes. The game's
-// own requests come first: while any of them is on its way, the background download stands aside.
+// own requests come first: while any of them is on its way, the background download starts nothing new.
+// What it has in flight goes on; where the server answers ranges, it is called off instead and later goes on
+// from the byte at which it stopped, so that the game has the line to itself and no byte comes twice.
 
 import { setNotice } from './notices.js';
 
@@ -18,8 +20,9 @@ export class Downloads {
   #arrived = new Set();
   #failing = new Set();
   #awaited = new Set(); // asked for by the game, and not here yet
-  #background = new Map(); // path -> AbortController, for each background file in flight
-  #onClear = []; // called once nothing is awaited
+  #background = new Map(); // path -> AbortController, for each background file in flight that can resume
+  #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
+  #onChange = []; // called whenever what the game waits for changes
   #onBytes;
 
   // `onBytes` hears of every piece that arrives.
@@ -35,6 +38,11 @@ export class Downloads {
 
   has(path) {
     return this.#arrived.has(path);
+  }
+
+  // Whether the game waits for it.
+  isAwaited(path) {
+    return this.#awaited.has(path);
   }
 
   // For the game, which waits for it.
@@ -55,36 +63,43 @@ export class Downloads {
   }
 
   #get(path, awaited) {
+    if (!(path in this.#sizes)) return Promise.reject(new Error(`the site has no ${path}`));
     if (awaited && !this.#arrived.has(path)) this.#await(path);
     if (!this.#files.has(path)) this.#files.set(path, this.#download(path));
     return this.#files.get(path);
   }
 
-  // A background file in flight shares the line with this one, and so is dropped, to be fetched again later.
+  // A background file in flight shares the line with this one. One that can resume stops for now.
   #await(path) {
+    if (this.#awaited.has(path)) return;
     this.#awaited.add(path);
     this.#background.delete(path); // if it is in flight already, the game takes it over
     for (const download of this.#background.values()) download.abort(YIELDED);
     this.#background.clear();
+    this.#changed();
   }
 
+  #changed() {
+    this.#onChange.splice(0).forEach((resolve) => resolve());
+  }
+
+  // A background file waits while the game waits for others; one that the game asks for goes at once.
   async #turn(path) {
     while (this.#awaited.size > 0 && !this.#awaited.has(path)) {
-      await new Promise((resolve) => this.#onClear.push(resolve));
+      await new Promise((resolve) => this.#onChange.push(resolve));
     }
   }
 
   #arrive(path) {
     this.#arrived.add(path);
-    this.#awaited.delete(path);
-    if (this.#awaited.size === 0) this.#onClear.splice(0).forEach((resolve) => resolve());
+    if (this.#awaited.delete(path)) this.#changed();
   }
 
   async #download(path) {
-    if (!(path in this.#sizes)) throw new Error(`the site has no ${path}`);
     const file = await this.#persist(path, async (again) => {
       await this.#turn(path);
       const blob = await this.#fetch(path, again ? 'reload' : 'default', this.#awaited.has(path));
+      this.#partial.delete(path);
       // A Wi-Fi login page, or a cached file of an older version, also arrives as a success.
       if (blob.size !== this.#sizes[path]) throw new Error('wrong size');
       return blob;
@@ -101,6 +116,7 @@ export class Downloads {
         return result;
       } catch (error) {
         if (error instanceof Yielded) continue;
+        this.#partial.delete(path);
         console.warn(`${path}: ${error}`);
         this.#failing.add(path);
       } finally {
@@ -111,26 +127,40 @@ export class Downloads {
     }
   }
 
-  // A slow download may take as long as it likes, but not a silent one.
+  // A slow download may take as long as it likes, but not a silent one. A file that yielded before goes on
+  // from where it stopped, if the server still has the same one; otherwise it starts again.
   async #fetch(path, cache, awaited) {
     const stall = new AbortController();
     const watch = () => setTimeout(() => stall.abort(), STALL_MS);
     let timer = watch();
-    if (!awaited) this.#background.set(path, stall);
+    const partial = this.#partial.get(path);
     try {
       if (!awaited && this.#awaited.size > 0) stall.abort(YIELDED); // asked for while this one waited its turn
+      const headers = partial ? { Range: `bytes=${partial.length}-`, 'If-Range': partial.validator } : {};
       const priority = awaited ? 'high' : 'low';
-      const response = await fetch(path, { cache, signal: stall.signal, priority });
+      const response = await fetch(path, { cache, signal: stall.signal, priority, headers });
       if (!response.ok) throw new Error(`status ${response.status}`);
+      const resumed = response.status === 206;
+      if (resumed && !response.headers.get('Content-Range')?.startsWith(`bytes ${partial?.length}-`)) {
+        throw new Error(`a range that was not asked for: ${response.headers.get('Content-Range')}`);
+      }
+      const validator = response.headers.get('ETag') ?? response.headers.get('Last-Modified');
+      const got = resumed ? partial : { pieces: [], length: 0, validator };
+      const canResume = validator && response.headers.get('Accept-Ranges') === 'bytes';
+      if (!awaited && !this.#awaited.has(path) && canResume) {
+        this.#partial.set(path, got);
+        this.#background.set(path, stall);
+        if (this.#awaited.size > 0) stall.abort(YIELDED);
+      }
       const reader = response.body.getReader();
-      const pieces = [];
       for (let read = await reader.read(); !read.done; read = await reader.read()) {
         clearTimeout(timer);
         timer = watch();
-        pieces.push(read.value);
+        got.pieces.push(read.value);
+        got.length += read.value.length;
         this.#onBytes(read.value.length);
       }
-      return new Blob(pieces);
+      return new Blob(got.pieces);
     } catch (error) {
       throw stall.signal.reason === YIELDED ? new Yielded() : error;
     } finally {

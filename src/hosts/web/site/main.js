@@ -13,7 +13,7 @@ const TITLE_BYTES = 1.1e6; // about what the title takes; its pictures are known
 
 const canvas = document.querySelector('canvas');
 const progress = document.querySelector('progress');
-const downloads = new Downloads((bytes) => (progress.value += bytes / TITLE_BYTES));
+export const downloads = new Downloads((bytes) => (progress.value += bytes / TITLE_BYTES));
 const speaker = new Speaker(downloads);
 let program;
 export let game;

@@ -1,0 +1,167 @@
+// The site's downloads on a network that answers only when the test says so, so that nothing depends on time.
+
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+globalThis.document = {
+  querySelectorAll: () => [],
+  getElementById: () => ({ hidden: true }),
+};
+console.warn = () => {};
+const { Downloads } = await import('../../src/hosts/web/site/downloads.js');
+
+// Every file is `size` bytes of its own letter. A request stays open until the test sends its bytes.
+class Network {
+  requests = [];
+
+  constructor(files, { ranges }) {
+    this.files = files;
+    this.ranges = ranges;
+    globalThis.fetch = (path, options) => this.#fetch(path, options);
+  }
+
+  #fetch(path, { signal, headers = {} }) {
+    const bytes = path === 'files.json' ? new TextEncoder().encode(JSON.stringify(this.files)) : this.#body(path);
+    const from = this.ranges && headers.Range ? Number(headers.Range.match(/^bytes=(\d+)-$/)[1]) : 0;
+    const request = { path, from, size: bytes.length, sent: from, calledOff: false, answered: false };
+    this.requests.push(request);
+    return new Promise((resolve, reject) => {
+      let pipe;
+      const body = new ReadableStream({ start: (controller) => (pipe = controller) });
+      request.send = (length = bytes.length - request.sent) => {
+        pipe.enqueue(bytes.slice(request.sent, request.sent + length));
+        request.sent += length;
+        if (request.sent === bytes.length) pipe.close();
+      };
+      signal.addEventListener('abort', () => {
+        request.calledOff = true;
+        pipe.error(signal.reason);
+        reject(signal.reason);
+      });
+      const extra = this.ranges ? { 'Accept-Ranges': 'bytes', ETag: '"1"' } : {};
+      const status = from > 0 ? 206 : 200;
+      if (from > 0) extra['Content-Range'] = `bytes ${from}-${bytes.length - 1}/${bytes.length}`;
+      request.answer = () => {
+        if (request.answered) return;
+        request.answered = true;
+        resolve(new Response(body, { status, headers: extra }));
+      };
+      if (path === 'files.json') request.answer(), request.send();
+    });
+  }
+
+  #body(path) {
+    return new TextEncoder().encode(path[0].repeat(this.files[path]));
+  }
+
+  // The last request for `path`.
+  last(path) {
+    return this.requests.findLast((request) => request.path === path);
+  }
+
+  open() {
+    return this.requests.filter(({ sent, size, calledOff }) => !calledOff && sent < size);
+  }
+}
+
+// Lets every promise that can go on do so: the fake network never waits on a clock.
+async function settle() {
+  for (let i = 0; i < 20; ++i) await new Promise((resolve) => setImmediate(resolve));
+}
+
+const FILES = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'e.webp': 300, 'f.webp': 300 };
+
+async function start(ranges) {
+  const network = new Network(FILES, { ranges });
+  const downloads = new Downloads(() => {});
+  await downloads.readIndex();
+  const rest = downloads.fetchRest(() => {});
+  await settle();
+  return { network, downloads, rest };
+}
+
+for (const ranges of [true, false]) {
+  test(`a background file in flight goes on where it stopped (ranges ${ranges ? '' : 'not '}answered)`, async () => {
+    const { network, downloads, rest } = await start(ranges);
+    assert.deepEqual(
+      network.open().map(({ path }) => path),
+      ['a.webp', 'b.webp', 'c.webp'],
+    );
+    for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
+    await settle();
+    network.last('a.webp').send(100);
+    await settle();
+
+    const wanted = downloads.get('e.webp');
+    await settle();
+    const e = network.last('e.webp');
+    e.answer();
+    network.last('c.webp').answer();
+    await settle();
+    // Nothing new starts beside it, and what was in flight goes on or stops for now.
+    assert.deepEqual(
+      network.open().map(({ path }) => path),
+      ranges ? ['e.webp'] : ['a.webp', 'b.webp', 'c.webp', 'e.webp'],
+    );
+    e.send();
+    assert.equal(await (await wanted).text(), 'e'.repeat(300));
+    await settle();
+
+    for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp', 'f.webp']) {
+      const request = network.last(path);
+      request.answer();
+      await settle();
+      request.send();
+      await settle();
+    }
+    await rest;
+    const requests = network.requests.filter(({ path }) => path !== 'files.json');
+    assert.equal(
+      requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
+      6 * 300,
+      'no byte came twice',
+    );
+    assert.deepEqual(
+      requests.filter(({ path }) => path === 'a.webp').map(({ from }) => from),
+      ranges ? [0, 100] : [0],
+    );
+    for (const path of Object.keys(FILES)) assert(downloads.has(path), path);
+    assert.equal(await (await downloads.get('a.webp')).text(), 'a'.repeat(300));
+  });
+}
+
+test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
+  const { network, downloads, rest } = await start(true);
+  network.last('a.webp').answer();
+  await settle();
+  network.last('a.webp').send(100);
+  const first = downloads.get('e.webp'); // a stops for it
+  await settle();
+  assert(network.last('a.webp').calledOff);
+
+  const second = downloads.get('a.webp');
+  await settle();
+  const a = network.last('a.webp');
+  assert(!a.calledOff, 'asked for again at once');
+  a.answer();
+  await settle();
+  a.send();
+  assert.equal(await (await second).text(), 'a'.repeat(300));
+
+  await assert.rejects(downloads.get('nothing.webp'), /no nothing.webp/);
+  const e = network.last('e.webp');
+  e.answer();
+  await settle();
+  e.send();
+  await first;
+  await settle();
+  assert(network.open().some(({ path }) => path === 'd.webp'), 'the background goes on once the game has all');
+
+  for (let open = network.open(); open.length > 0; open = network.open()) {
+    for (const request of open) request.answer();
+    await settle();
+    for (const request of open) request.send();
+    await settle();
+  }
+  await rest;
+});
