@@ -23,6 +23,7 @@ export class Downloads {
   #background = new Map(); // path -> AbortController, for each background file in flight that can resume
   #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
   #onChange = []; // called whenever what the game waits for changes
+  #first = []; // for the background to fetch before the rest
   #onBytes;
 
   // `onBytes` hears of every piece that arrives.
@@ -50,11 +51,22 @@ export class Downloads {
     return this.#get(path, true);
   }
 
+  // For the background to fetch before the rest, in this order, in place of what it was given before.
+  putFirst(paths) {
+    this.#first = paths.filter((path) => path in this.#sizes);
+  }
+
   // Fetches all that nobody has asked for yet, and names each file as it comes.
   fetchRest(onFile) {
     const queue = Object.keys(this.#sizes).values();
+    const next = () => {
+      for (let path = this.#first.shift(); path; path = this.#first.shift()) {
+        if (!this.#files.has(path)) return path;
+      }
+      return queue.next().value;
+    };
     const lane = async () => {
-      for (const path of queue) {
+      for (let path = next(); path; path = next()) {
         await this.#get(path, false);
         onFile(path);
       }

@@ -3,6 +3,14 @@
 import { setNotice } from './notices.js';
 
 const PICTURES_AHEAD = 6;
+const HORIZON_MS = 5000; // covers a cover transition and what it opens
+
+// Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands.
+function soon(action) {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => action();
+  channel.port2.postMessage(null);
+}
 
 export class Loop {
   #game;
@@ -10,6 +18,10 @@ export class Loop {
   #pictures;
   #onFailure;
   #onFirstFrame;
+  #expectSounds;
+  #fetchFirst;
+  #reachTurn = 0; // counts the screens whose buttons were looked at
+  #ahead = []; // the pictures that the steps which the last touch started will show
   #clock = performance.now(); // the engine has had the time up to here
   #list = [];
   #frameDue = false;
@@ -17,8 +29,10 @@ export class Loop {
   #cancelWake = () => {};
   #stopped = false;
 
-  constructor({ game, painter, pictures, onFirstFrame, onFailure }) {
+  constructor({ game, painter, pictures, expectSounds, fetchFirst, onFirstFrame, onFailure }) {
     this.#game = game;
+    this.#expectSounds = expectSounds;
+    this.#fetchFirst = fetchFirst;
     this.#painter = painter;
     this.#pictures = pictures;
     this.#onFirstFrame = onFirstFrame;
@@ -57,6 +71,29 @@ export class Loop {
     this.#stopped = true;
   }
 
+  // After a touch: all that its chain of timed steps will show and play is asked for at once, side by side,
+  // and not each picture only once a step draws it.
+  // Then, one button at a time between events, what a press of each that a finger can reach would show and
+  // play: the background fetches that first.
+  lookAhead() {
+    const { pictures, sounds } = this.#game.ahead(HORIZON_MS);
+    this.#ahead = pictures;
+    this.#expectSounds(sounds);
+
+    const turn = ++this.#reachTurn;
+    const reach = { pictures: [], sounds: [] };
+    const look = (button) => {
+      if (turn !== this.#reachTurn || this.#stopped) return;
+      const ahead = this.#game.pressAhead(button, HORIZON_MS);
+      if (!ahead) return;
+      reach.pictures.push(...ahead.pictures);
+      reach.sounds.push(...ahead.sounds);
+      this.#fetchFirst(reach);
+      soon(() => look(button + 1));
+    };
+    soon(() => look(0));
+  }
+
   #passTime() {
     const elapsed = Math.floor(performance.now() - this.#clock);
     this.#clock += elapsed;
@@ -69,7 +106,7 @@ export class Loop {
       this.#frameDue = true;
     }
     const needed = this.#list.filter(({ kind }) => kind === 'picture').map(({ content }) => content);
-    this.#pictures.want([...needed, ...this.#game.upcomingPictures(PICTURES_AHEAD)]);
+    this.#pictures.want([...needed, ...this.#ahead, ...this.#game.upcomingPictures(PICTURES_AHEAD)]);
     this.#missing = needed.filter((name) => !this.#pictures.get(name));
     setNotice('waiting', this.awaitsDownload && !this.#onFirstFrame);
     if (this.held || !this.#frameDue) return;

@@ -59,6 +59,7 @@ function listenToTouches(painter) {
     loop.run(() => {
       speaker.unlock();
       game.touchUp(painter.pointOf(event), event.pointerId);
+      loop.lookAhead();
     }),
   );
   canvas.addEventListener('pointercancel', () => loop.run(() => game.cancelTouch()));
@@ -84,6 +85,7 @@ function followVisibility() {
 
 function onFirstFrame() {
   document.getElementById('loading').hidden = true;
+  loop.lookAhead();
   downloads.fetchRest((path) => speaker.prepare(path));
 }
 
@@ -93,7 +95,10 @@ async function start() {
   game = new program.Game({ speaker, save, openUrl, networkReachable: () => navigator.onLine });
   const pictures = new Pictures(downloads);
   const painter = new Painter(canvas, pictures, program.canvasWidth, program.canvasHeight);
-  loop = new Loop({ game, painter, pictures, onFirstFrame, onFailure: fail });
+  const expectSounds = (names) => names.forEach((name) => speaker.expect(name));
+  const fetchFirst = ({ pictures: shown, sounds }) =>
+    downloads.putFirst([...pictures.pathsOf(shown), ...speaker.pathsOf(sounds)]);
+  loop = new Loop({ game, painter, pictures, expectSounds, fetchFirst, onFirstFrame, onFailure: fail });
   loop.run(() => game.start());
 
   listenToTouches(painter);

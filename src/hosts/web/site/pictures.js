@@ -24,6 +24,10 @@ export class Pictures {
     return this.#bitmaps.get(name);
   }
 
+  pathsOf(names) {
+    return names.map(pathOf);
+  }
+
   isDownloaded(name) {
     return this.#downloads.has(pathOf(name));
   }

@@ -22,6 +22,15 @@ export class Speaker {
     if (path.startsWith('sounds/')) this.#buffer(path);
   }
 
+  pathsOf(names) {
+    return names.map(pathOf);
+  }
+
+  // Asks for a sound that is about to play.
+  expect(name) {
+    this.#buffer(pathOf(name));
+  }
+
   // For every touch: a phone that was locked may give the sound back only then.
   unlock() {
     this.#context ??= new AudioContext();
