@@ -194,3 +194,19 @@ phoneTest('while the game waits, the background starts nothing new, and resumes 
     await stop();
   }
 });
+
+phoneTest('a touch asks at once for every picture that the steps it starts will show', async ({ tab }) => {
+  await tab.page.addInitScript(noteRequests);
+  await tab.visit();
+  const asked = async () =>
+    (await tab.page.evaluate(() => window.requests))
+      .filter(({ path, background }) => !background && path.startsWith('pictures/'))
+      .map(({ path }) => path);
+  // A new game: the cover's wipe, the room and the how-to-play book, each a step of its own.
+  await tab.touch('hazimekara');
+  await tab.settle();
+  const atOnce = await asked();
+  await tab.wait(3000);
+  assert((await tab.contents()).some((name) => name.startsWith('TBK')), 'the book is open');
+  assert.deepEqual((await asked()).slice(atOnce.length), [], 'asked for only once its step came');
+});
