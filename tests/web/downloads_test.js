@@ -71,8 +71,8 @@ async function settle() {
 
 const FILES = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'e.webp': 300, 'f.webp': 300 };
 
-async function start(ranges) {
-  const network = new Network(FILES, { ranges });
+async function start(ranges, files = FILES) {
+  const network = new Network(files, { ranges });
   const downloads = new Downloads(() => {});
   await downloads.readIndex();
   const rest = downloads.fetchRest(() => {});
@@ -157,6 +157,33 @@ test('a file that stopped for the game comes when the game asks for it, beside a
   await settle();
   assert(network.open().some(({ path }) => path === 'd.webp'), 'the background goes on once the game has all');
 
+  for (let open = network.open(); open.length > 0; open = network.open()) {
+    for (const request of open) request.answer();
+    await settle();
+    for (const request of open) request.send();
+    await settle();
+  }
+  await rest;
+});
+
+test('a sound is asked for once the screen has what it waits for', async () => {
+  const files = { 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'a.webp': 300, 's.flac': 300 };
+  const { network, downloads, rest } = await start(true, files);
+  const picture = downloads.get('a.webp');
+  const sound = downloads.get('s.flac', { sound: true });
+  await settle();
+  assert.equal(network.last('s.flac'), undefined, 'not beside the picture');
+  network.last('a.webp').answer();
+  await settle();
+  network.last('a.webp').send();
+  await picture;
+  await settle();
+  const s = network.last('s.flac');
+  assert(!s.calledOff, 'then at once');
+  s.answer();
+  await settle();
+  s.send();
+  assert.equal(await (await sound).text(), 's'.repeat(300));
   for (let open = network.open(); open.length > 0; open = network.open()) {
     for (const request of open) request.answer();
     await settle();

@@ -1,5 +1,6 @@
 // Fetches the site's files, each once, and keeps them. What fails is tried again until it comes. The game's
-// own requests come first: while any of them is on its way, the background download starts nothing new.
+// own requests come first, what the screen waits for before what is to be heard: while any of them is on its
+// way, the background download starts nothing new.
 // What it has in flight goes on; where the server answers ranges, it is called off instead and later goes on
 // from the byte at which it stopped, so that the game has the line to itself and no byte comes twice.
 
@@ -11,6 +12,7 @@ const FIRST_RETRY_MS = 1000;
 const LONGEST_RETRY_MS = 8000;
 const STALL_MS = 20000;
 const YIELDED = 'yielded to what the game waits for';
+const [SCREEN, SOUND, BACKGROUND] = [0, 1, 2]; // each waits for those before it
 
 class Yielded extends Error {}
 
@@ -19,7 +21,7 @@ export class Downloads {
   #files = new Map(); // path -> promise of a Blob
   #arrived = new Set();
   #failing = new Set();
-  #awaited = new Set(); // asked for by the game, and not here yet
+  #awaited = new Map(); // asked for by the game, and not here yet -> its rank: SCREEN or SOUND
   #background = new Map(); // path -> AbortController, for each background file in flight that can resume
   #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
   #onChange = []; // called whenever what the game waits for changes
@@ -46,9 +48,10 @@ export class Downloads {
     return this.#awaited.has(path);
   }
 
-  // For the game, which waits for it.
-  get(path) {
-    return this.#get(path, true);
+  // For the game, which waits for it: for the screen, or else for a sound, which comes after what the screen
+  // waits for.
+  get(path, { sound = false } = {}) {
+    return this.#get(path, sound ? SOUND : SCREEN);
   }
 
   // For the background to fetch before the rest, in this order, in place of what it was given before.
@@ -67,24 +70,24 @@ export class Downloads {
     };
     const lane = async () => {
       for (let path = next(); path; path = next()) {
-        await this.#get(path, false);
+        await this.#get(path, BACKGROUND);
         onFile(path);
       }
     };
     return Promise.all(Array.from({ length: BACKGROUND_LANES }, lane));
   }
 
-  #get(path, awaited) {
+  #get(path, rank) {
     if (!(path in this.#sizes)) return Promise.reject(new Error(`the site has no ${path}`));
-    if (awaited && !this.#arrived.has(path)) this.#await(path);
+    if (rank < BACKGROUND && !this.#arrived.has(path)) this.#await(path, rank);
     if (!this.#files.has(path)) this.#files.set(path, this.#download(path));
     return this.#files.get(path);
   }
 
   // A background file in flight shares the line with this one. One that can resume stops for now.
-  #await(path) {
-    if (this.#awaited.has(path)) return;
-    this.#awaited.add(path);
+  #await(path, rank) {
+    if (this.#awaited.get(path) <= rank) return;
+    this.#awaited.set(path, rank);
     this.#background.delete(path); // if it is in flight already, the game takes it over
     for (const download of this.#background.values()) download.abort(YIELDED);
     this.#background.clear();
@@ -95,9 +98,10 @@ export class Downloads {
     this.#onChange.splice(0).forEach((resolve) => resolve());
   }
 
-  // A background file waits while the game waits for others; one that the game asks for goes at once.
+  // A file waits while the game waits for others of an earlier rank; a background file, for any.
   async #turn(path) {
-    while (this.#awaited.size > 0 && !this.#awaited.has(path)) {
+    const first = () => Math.min(...this.#awaited.values());
+    while (this.#awaited.size > 0 && first() < (this.#awaited.get(path) ?? BACKGROUND)) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
   }
@@ -148,7 +152,7 @@ export class Downloads {
     const partial = this.#partial.get(path);
     try {
       if (!awaited && this.#awaited.size > 0) stall.abort(YIELDED); // asked for while this one waited its turn
-      const headers = partial ? { Range: `bytes=${partial.length}-`, 'If-Range': partial.validator } : {};
+      const headers = partial?.length > 0 ? { Range: `bytes=${partial.length}-`, 'If-Range': partial.validator } : {};
       const priority = awaited ? 'high' : 'low';
       const response = await fetch(path, { cache, signal: stall.signal, priority, headers });
       if (!response.ok) throw new Error(`status ${response.status}`);

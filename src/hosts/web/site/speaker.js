@@ -89,7 +89,7 @@ export class Speaker {
   // The game goes on without a sound that this browser cannot decode.
   async #decode(path) {
     try {
-      const file = await this.#downloads.get(path);
+      const file = await this.#downloads.get(path, { sound: true });
       return await this.#decoder.decodeAudioData(await file.arrayBuffer());
     } catch (error) {
       console.error(`${path}: ${error}`);
