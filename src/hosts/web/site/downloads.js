@@ -98,8 +98,10 @@ export class Downloads {
     this.#onChange.splice(0).forEach((resolve) => resolve());
   }
 
-  // A file waits while the game waits for others of an earlier rank; a background file, for any.
+  // A file waits while the game waits for others of an earlier rank; a background file, for any. What the
+  // same event asks for is all asked for before any goes.
   async #turn(path) {
+    await null;
     const first = () => Math.min(...this.#awaited.values());
     while (this.#awaited.size > 0 && first() < (this.#awaited.get(path) ?? BACKGROUND)) {
       await new Promise((resolve) => this.#onChange.push(resolve));
