@@ -21,7 +21,6 @@ export class Loop {
   #expectSounds;
   #fetchFirst;
   #reachTurn = 0; // counts the screens whose buttons were looked at
-  #ahead = []; // the pictures that the steps which the last touch started will show
   #clock = performance.now(); // the engine has had the time up to here
   #list = [];
   #frameDue = false;
@@ -77,7 +76,7 @@ export class Loop {
   // play: the background fetches that first.
   lookAhead() {
     const { pictures, sounds } = this.#game.ahead(HORIZON_MS);
-    this.#ahead = pictures;
+    this.#pictures.fetch(pictures);
     this.#expectSounds(sounds);
 
     const turn = ++this.#reachTurn;
@@ -106,7 +105,7 @@ export class Loop {
       this.#frameDue = true;
     }
     const needed = this.#list.filter(({ kind }) => kind === 'picture').map(({ content }) => content);
-    this.#pictures.want([...needed, ...this.#ahead, ...this.#game.upcomingPictures(PICTURES_AHEAD)]);
+    this.#pictures.want([...needed, ...this.#game.upcomingPictures(PICTURES_AHEAD)]);
     this.#missing = needed.filter((name) => !this.#pictures.get(name));
     setNotice('waiting', this.awaitsDownload && !this.#onFirstFrame);
     if (this.held || !this.#frameDue) return;

@@ -28,6 +28,11 @@ export class Pictures {
     return names.map(pathOf);
   }
 
+  // Downloads them now, to be decoded once they are wanted. What is not there is reported then.
+  fetch(names) {
+    for (const path of this.pathsOf(names)) this.#downloads.get(path).catch(() => {});
+  }
+
   isDownloaded(name) {
     return this.#downloads.has(pathOf(name));
   }
