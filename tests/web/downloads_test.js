@@ -69,6 +69,24 @@ async function settle() {
   for (let i = 0; i < 20; ++i) await new Promise((resolve) => setImmediate(resolve));
 }
 
+// Answers a request, and then sends the whole of what is left.
+async function deliver(request) {
+  request.answer();
+  await settle();
+  request.send();
+}
+
+// Answers and sends all that is asked for, until the background has all.
+async function finish(network, rest) {
+  for (let open = network.open(); open.length > 0; open = network.open()) {
+    for (const request of open) request.answer();
+    await settle();
+    for (const request of open) request.send();
+    await settle();
+  }
+  await rest;
+}
+
 const FILES = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'e.webp': 300, 'f.webp': 300 };
 
 async function start(ranges, files = FILES) {
@@ -109,9 +127,7 @@ for (const ranges of [true, false]) {
 
     for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp', 'f.webp']) {
       const request = network.last(path);
-      request.answer();
-      await settle();
-      request.send();
+      await deliver(request);
       await settle();
     }
     await rest;
@@ -143,27 +159,17 @@ test('a file that stopped for the game comes when the game asks for it, beside a
   await settle();
   const a = network.last('a.webp');
   assert(!a.calledOff, 'asked for again at once');
-  a.answer();
-  await settle();
-  a.send();
+  await deliver(a);
   assert.equal(await (await second).text(), 'a'.repeat(300));
 
   await assert.rejects(downloads.get('nothing.webp'), /no nothing.webp/);
   const e = network.last('e.webp');
-  e.answer();
-  await settle();
-  e.send();
+  await deliver(e);
   await first;
   await settle();
   assert(network.open().some(({ path }) => path === 'd.webp'), 'the background goes on once the game has all');
 
-  for (let open = network.open(); open.length > 0; open = network.open()) {
-    for (const request of open) request.answer();
-    await settle();
-    for (const request of open) request.send();
-    await settle();
-  }
-  await rest;
+  await finish(network, rest);
 });
 
 test('a sound is asked for once the screen has what it waits for', async () => {
@@ -173,22 +179,12 @@ test('a sound is asked for once the screen has what it waits for', async () => {
   const sound = downloads.get('s.flac', { sound: true });
   await settle();
   assert.equal(network.last('s.flac'), undefined, 'not beside the picture');
-  network.last('a.webp').answer();
-  await settle();
-  network.last('a.webp').send();
+  await deliver(network.last('a.webp'));
   await picture;
   await settle();
   const s = network.last('s.flac');
   assert(!s.calledOff, 'then at once');
-  s.answer();
-  await settle();
-  s.send();
+  await deliver(s);
   assert.equal(await (await sound).text(), 's'.repeat(300));
-  for (let open = network.open(); open.length > 0; open = network.open()) {
-    for (const request of open) request.answer();
-    await settle();
-    for (const request of open) request.send();
-    await settle();
-  }
-  await rest;
+  await finish(network, rest);
 });
