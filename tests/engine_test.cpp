@@ -135,9 +135,13 @@ TEST(Store, CommitsWhatChangedOnceAfterTheEventAndOffersItAgainAfterAFailure) {
   storage.works = false;
   store.write("b", 3);
   store.commit();
+  EXPECT_TRUE(store.refused());
+  store.commit();
+  EXPECT_TRUE(store.refused()) << "until what was refused is kept";
   storage.works = true;
   store.write("c", 0);
   store.commit();
+  EXPECT_FALSE(store.refused());
   store.commit();
   EXPECT_THAT(storage.commits, ElementsAre(SavedValues{{"b", 3}, {"c", 0}}));
 }

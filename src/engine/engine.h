@@ -68,6 +68,7 @@ class Engine final : public Platform {
   void cancel(std::string_view operation) override;
   int readInt(std::string_view key) override { return store_.read(key); }
   void writeInt(std::string_view key, int value) override { store_.write(key, value); }
+  bool saveRefused() override { return store_.refused(); }
   void openUrl(std::string_view url) override;
   bool networkReachable() override;
   Advert advertOf(Object object, AdvertKind kind) override;

@@ -24,7 +24,8 @@ void Store::commit() {
   for (const auto& [key, entry] : entries_) {
     if (entry.stored != entry.value) changed.emplace(key, entry.value);
   }
-  if (!changed.empty() && !storage_.commit(changed)) return;
+  refused_ = !changed.empty() && !storage_.commit(changed);
+  if (refused_) return;
   for (auto& [key, entry] : entries_) entry.stored = entry.value;
   written_ = false;
 }

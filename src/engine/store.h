@@ -16,6 +16,8 @@ class Store {
   int read(std::string_view key) const;
   void write(std::string_view key, int value);
   void commit();
+  // The storage refused the last commit, and what it refused is still to be kept.
+  bool refused() const { return refused_; }
 
  private:
   struct Entry {
@@ -29,6 +31,7 @@ class Store {
   Storage& storage_;
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
   bool written_ = false;
+  bool refused_ = false;
 };
 
 }  // namespace kolvane

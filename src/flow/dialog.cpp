@@ -5,7 +5,7 @@
 namespace kolvane {
 namespace {
 
-std::array<std::string_view, 3> rowsOf(int question) {
+std::array<std::string_view, 3> rowsOf(int question, bool saveRefused) {
   switch (question) {
     case Question::kNewGame:
       return {"初めから遊びますか？", "現在のセーブデータは消去されます。", "※達成記録は消えません。"};
@@ -17,7 +17,9 @@ std::array<std::string_view, 3> rowsOf(int question) {
     case Question::kReviewFromTitle:
     case Question::kReviewFromMenu:
       return {"レビュー画面に飛びますか？？", "ご意見・ご感想", "いただけると嬉しいです。"};
-    case Question::kBackToTitle: return {"タイトルへ戻りますか？", "データは自動保存されています。", " "};
+    case Question::kBackToTitle:
+      return {"タイトルへ戻りますか？",
+              saveRefused ? "データを保存できていません。" : "データは自動保存されています。", " "};
     case Question::kOtherApps: return {"Google Playに移動しますか？", "他の作成アプリをご紹介", " "};
     default: return {" ", " ", " "};
   }
@@ -38,7 +40,8 @@ void GameDirector::ask(int question) {
 
 void GameDirector::ALartOP() {
   int number = 1;
-  for (const std::string_view row : rowsOf(alYOU)) platform.setText(xalT_[number++], row);
+  for (const std::string_view row : rowsOf(alYOU, platform.saveRefused()))
+    platform.setText(xalT_[number++], row);
   setBackdropShown(true);
   show(Ral, Lal, WAKUal, alT_);
 }

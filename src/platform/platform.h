@@ -52,6 +52,8 @@ class Platform {
   // The store. A missing key reads as 0; all writes of one event last together or not at all.
   virtual int readInt(std::string_view key) = 0;
   virtual void writeInt(std::string_view key, int value) = 0;
+  // The storage refused the last writes offered to it; each event offers them again until it takes them.
+  virtual bool saveRefused() = 0;
 
   // The network.
   virtual void openUrl(std::string_view url) = 0;

@@ -144,6 +144,31 @@ TEST_P(Blocked, AValueThatChangedAndChangedBackWhileRefusedIsSavedAsItEnds) {
   EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 1}}));
 }
 
+// From a first start on a blocked disk, through the first event that the disk takes again.
+TEST_P(Blocked, GoingToTheTitleSaysThatTheGameIsSavedOnlyWhileItIs) {
+  block();
+  SqliteStorage storage = storageAt(save);
+  Host host;
+  Game game(realScene(), host, storage);
+  game.engine.start();
+  Driver driver(game);
+  const auto play = [&](const std::vector<std::string>& commands) {
+    for (const std::string& command : commands) driver.execute(command);
+  };
+  const auto secondLine = [&] {
+    play({"press menu", "press menuT"});
+    std::string line = game.engine.stage().find("alT2")->text;
+    play({"press Lal", "press menuOFF"});
+    return line;
+  };
+  play(walkthrough().front().commands);
+  EXPECT_EQ(secondLine(), "データを保存できていません。");
+  unblock();
+  play({"press boL"});
+  EXPECT_EQ(secondLine(), "データは自動保存されています。");
+  EXPECT_EQ(readSave(save).values.at("sixyoki"), 1);
+}
+
 // A disk that really fills, where the system lets us make one.
 class SmallDisk : public SaveFolder {
  protected:

@@ -154,6 +154,30 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   assert.deepEqual(tab.errors, []);
 });
 
+phoneTest('going to the title says that the game is saved only while storage takes it', async ({ tab }) => {
+  await tab.page.addInitScript(storageThatRefuses);
+  await tab.page.addInitScript(() => (window.refuseWrites = true));
+  const secondLine = async (shot) => {
+    await tab.play('press menu\npress menuT');
+    if (shot) await tab.shot(shot);
+    const contents = await tab.contents();
+    await tab.play('press Lal\npress menuOFF');
+    const lines = ['データは自動保存されています。', 'データを保存できていません。'];
+    return lines.filter((line) => contents.includes(line));
+  };
+  await tab.visit();
+  await tab.page.tap('#saveRefused button');
+  await tab.play(NEW_GAME);
+  assert.deepEqual(await secondLine('save-refused-to-title'), ['データを保存できていません。']);
+  await tab.play(TAKE_THE_LIGHT);
+  assert.deepEqual(await secondLine(), ['データを保存できていません。']);
+  await refuse(tab, 'refuseWrites', false);
+  await tab.play('press boL');
+  assert.deepEqual(await secondLine(), ['データは自動保存されています。']);
+  assert(await hasLight(tab));
+  assert.deepEqual(tab.errors, []);
+});
+
 phoneTest('a tab that another has overtaken stops, and writes nothing', async ({ tab, newTab }) => {
   const [told, asleep] = [await newTab(), await newTab()];
   // A tab that the browser has frozen hears nothing of the storage.
