@@ -75,6 +75,8 @@ phoneTest('refused storage is told, and the game can be played', async ({ tab })
     }),
   );
   await tab.visit();
+  assert(await tab.shows('notRead'));
+  await tab.page.tap('#notRead button >> text=このまま遊ぶ');
   assert(await tab.shows('saveRefused'));
   await tab.page.tap('#saveRefused button');
   await tab.play(NEW_GAME + TAKE_THE_LIGHT);
@@ -129,6 +131,14 @@ phoneTest('the save equals the game once storage takes writes again after refusi
   assert.deepEqual(tab.errors, []);
 });
 
+// Whether what lies over the middle of the game is the cover, and nothing of the title shows through it.
+const titleHidden = (tab) =>
+  tab.page.evaluate(() => {
+    const canvas = document.querySelector('canvas').getBoundingClientRect();
+    const over = document.elementFromPoint(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2);
+    return over.id === 'notRead' && getComputedStyle(over).backgroundColor === 'rgb(0, 0, 0)';
+  });
+
 phoneTest('a save that could not be read at the start is kept, and the player is told why', async ({ tab }) => {
   await tab.page.addInitScript(storageThatRefuses);
   await tab.visit();
@@ -136,10 +146,20 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   const saved = await tab.storage();
   await tab.page.evaluate(() => sessionStorage.setItem('refuseAll', 'yes'));
   await tab.visit();
-  assert(await tab.shows('saveRefused'));
-  assert.equal(await tab.reach('start'), null);
+  assert(await tab.shows('notRead'), 'at once');
+  assert(await titleHidden(tab), 'the title shows no rate and no continue that were not read');
+  await tab.shot('save-not-read');
+  await tab.page.evaluate(() => sessionStorage.removeItem('refuseAll'));
+  await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#notRead button >> text=再読み込み')]);
+  await tab.title();
+  assert(!(await tab.shows('notRead')) && (await tab.reach('start')), 'read again, the game can be continued');
 
+  await tab.page.evaluate(() => sessionStorage.setItem('refuseAll', 'yes'));
+  await tab.visit();
+  assert.equal(await tab.reach('start'), null);
   await refuse(tab, 'refuseAll', false);
+  await tab.page.tap('#notRead button >> text=このまま遊ぶ');
+  assert(await tab.shows('saveRefused'));
   await tab.page.tap('#saveRefused button');
   await tab.touch('hazimekara');
   await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));

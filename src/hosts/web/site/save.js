@@ -45,6 +45,8 @@ export class Save {
       this.#setDamagedAside();
       return true;
     });
+    // Unread, the save would show on the title as a fresh game: the cover says first that none was read.
+    setNotice('notRead', !this.#known);
     return Object.entries(this.#values);
   }
 
