@@ -51,7 +51,12 @@ class ProgramOnScreen : public Program {
                        "windowsize", to_string(kWidth), to_string(kHeight)})
                  .status == 0;
     };
-    ASSERT_TRUE(eventually([&] { return fillScreen() && showsTwin(1); }));
+    bool found = false;
+    if (!eventually([&] { return (found = fillScreen()) && showsTwin(1); })) {
+      const Outcome outcome = game->finishWithin(0);
+      FAIL() << (found ? "its window never showed what the twin does" : "no window of it came") << "; status "
+             << outcome.status << ", and it said: " << outcome.output;
+    }
   }
 
   // Starts a program that is to refuse to start. Its words come in a message box as well, on which the
