@@ -80,6 +80,7 @@ void GameDirector::witembodenti() {
     HINT1 = HintStage::kLightWorks;
   }
   sound(itemAaudio);
+  SAVE();  // the view may be open while a sequence holds the room, where a step is not saved as it ends
 }
 
 // The screwdriver: pull its head off, see both heads, fit one.
@@ -106,6 +107,7 @@ void GameDirector::fitHead(int driver) {
   onitem = item[driver];
   itemhiyo();
   dorasentaku(driver, simage_[driver]);
+  SAVE();  // as the battery's
 }
 
 void GameDirector::wdorapula() { fitHead(Item::kPlusDriver); }
