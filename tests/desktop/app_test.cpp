@@ -1,12 +1,17 @@
-// The window's loop in process, with SDL's dummy screen and with its sound written to a file.
+// The window's loop in process, with SDL's dummy screen and with its sound written to a file; and once on a
+// virtual screen.
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <sstream>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "hurrying.h"
 #include "process.h"
+#include "screen.h"
 
 namespace kolvane {
 namespace {
@@ -172,6 +177,34 @@ TEST_F(Windowed, TheBattleMusicStartsLoopsPausesAndStops) {
   play({"press advertClose"});
   play(std::ranges::find(walkthrough(), "battle", &Chapter::name)->commands);
   EXPECT_TRUE(comesOut(silence, soundSoFar()));
+}
+
+// A window manager may size the window as it comes, before the game has drawn a frame. The whole of the
+// new size shows the game, not just the part that the window first had.
+TEST(WindowOnScreen, ShowsAllOfTheGameWhenSizedBeforeItsFirstFrame) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler driversOwnLeaks;  // they would hide what is under test
+#endif
+  constexpr int kWidth = 500, kHeight = 640;
+  const VirtualScreen screen(kWidth, kHeight);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const Library video(SDL_Init(SDL_INIT_VIDEO), SDL_Quit, "video");
+  const ScratchFolder scratch;
+  const AssetFolder assets = AssetFolder::locate();
+  App app(assets, scratch / "save");
+  ASSERT_EQ(runToEnd({"xdotool", "search", "--onlyvisible", "--name", "^Kolvane$", "windowmove", "0", "0",
+                      "windowsize", std::to_string(kWidth), std::to_string(kHeight)})
+                .status,
+            0);
+  const Image image(kWidth, kHeight);
+  Painter(image.renderer(), assets).draw(app.game().engine.drawList());
+  const Pixels wanted = pixelsOf(image);
+  EXPECT_TRUE(eventually([&] {
+    SDL_Event nudge{.type = SDL_USEREVENT};  // each turn ends at once
+    SDL_PushEvent(&nudge);
+    app.turn();
+    return distance(screen.pixels(), wanted) < 2;
+  }));
 }
 
 }  // namespace

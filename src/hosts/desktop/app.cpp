@@ -129,8 +129,8 @@ void App::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: setPaused(false); break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED: stale_ = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = resized_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: game_.engine.cancelTouch(); break;
     default: break;
   }
@@ -172,7 +172,7 @@ void App::drawIfChanged() {
     if (!notices_.empty()) addNoticeCard(screen, notices_.front());
     painter_.draw(screen);
     SDL_RenderPresent(window_.renderer());
-    stale_ = false;
+    stale_ = std::exchange(resized_, false);
     ++framesDrawn_;
   }
   painter_.prepare(engine.upcomingPictures(kPicturesAhead));

@@ -42,6 +42,9 @@ class App {
   std::deque<std::string> notices_;      // the first is on screen, and holds the game's clock
   std::optional<int64_t> noticeFinger_;  // came down on it
   bool stale_ = true;                    // a frame is due for a reason that the engine does not know
+  // A driver may draw the first frame after a resize at the old size (Mesa's software one does if the window
+  // had not yet shown a frame), so the frame after it is drawn as well.
+  bool resized_ = false;
   bool closed_ = false;
   int framesDrawn_ = 0;
   Uint64 clock_ = 0;  // the real time up to which the game has run
