@@ -50,6 +50,22 @@ TEST(Puzzles, FrameStaysUpUntilThePotIsEmptied) {
   EXPECT_EQ(p.play("1 boS").picture(), "ga2x");
 }
 
+// Five presses of a code, then back to the title and a new game: the sixth starts a new count.
+TEST(Puzzles, NewGameForgetsTheCodesHalfEntered) {
+  const struct {
+    const char *chapter, *firstFive, *sixth, *solved;
+  } cases[] = {
+      {"drawer", "botukue kbohikidasi kbohikiR 1 kbohikiL 1 kbohikiR 1 kbohikiR 1 kbohikiL 1",
+       "botukue kbohikidasi kbohikiR", "hikijo"},
+      {"combine", "boL*2 bokabee kado1 kado4 kado2 kado3 kado1", "boL bokabee kado2", "kabee"},
+  };
+  for (const auto& [chapter, firstFive, sixth, solved] : cases) {
+    Playing p;
+    p.upTo(chapter).play(firstFive).play("menu menuT Ral 2.1 advertClose hazimekara Ral 3 TBKr*3 0.1");
+    EXPECT_EQ(p.play(sixth).number(solved), 0) << solved;
+  }
+}
+
 TEST(Puzzles, WrongInputIsRefusedWithItsSoundOrInSilence) {
   struct Case {
     const char *chapter, *approach, *attempt, *sound;

@@ -122,6 +122,7 @@ void GameDirector::hazi() {
   GnoST = Talk::kIntroduction;
   SHcount = TAPw = cardOR = kadoLraito = kadoRraito = 0;
   kadopiano = ongaku = ga004daiza = 0;
+  doko = num = doko2 = num2 = 0;  // a code's presses of the last game, or the frame could fall on a full pot
 
   std::fill(box.begin(), box.end(), kEmptySlot);
   clearSelection();
