@@ -188,3 +188,70 @@ test('a sound is asked for once the screen has what it waits for', async () => {
   assert.equal(await (await sound).text(), 's'.repeat(300));
   await finish(network, rest);
 });
+
+test('what is wanted ahead takes the background\'s lanes, and gives them back once it is not', async () => {
+  const files = Object.fromEntries([...'abcdefg'].map((letter) => [`${letter}.webp`, 300]));
+  const { network, downloads, rest } = await start(true, files);
+  const open = () => network.open().map(({ path }) => path);
+  for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
+  await settle();
+  network.last('a.webp').send(100);
+  await settle();
+
+  downloads.putFirst(['g.webp', 'f.webp', 'e.webp', 'd.webp']);
+  await settle();
+  assert(network.last('a.webp').calledOff && network.last('b.webp').calledOff, 'the background stands aside');
+  assert.deepEqual(open(), ['c.webp', 'g.webp', 'f.webp'], 'c has not answered, so it cannot yet');
+  network.last('c.webp').answer();
+  await settle();
+  assert.deepEqual(open(), ['g.webp', 'f.webp', 'e.webp']);
+
+  for (const path of ['g.webp', 'f.webp', 'e.webp']) network.last(path).answer();
+  await settle();
+  network.last('g.webp').send(50);
+  downloads.putFirst(['d.webp']);
+  await settle();
+  assert.deepEqual(open(), ['d.webp'], 'what is no longer wanted ahead stands aside too');
+  await deliver(network.last('d.webp'));
+  await settle();
+  assert(open().length > 0 && !open().includes('d.webp'), 'then the background goes on');
+
+  await finish(network, rest);
+  const requests = network.requests.filter(({ path }) => path !== 'files.json');
+  assert.equal(
+    requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
+    7 * 300,
+    'no byte came twice',
+  );
+  for (const [path, size] of Object.entries(files)) {
+    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
+  }
+});
+
+test('of a sound and a picture fetched ahead that one event asks for, the picture goes on alone', async () => {
+  const files = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'p.webp': 300, 's.flac': 300 };
+  const { network, downloads, rest } = await start(true, files);
+  for (const path of ['a.webp', 'b.webp', 'c.webp']) network.last(path).answer();
+  await settle();
+  downloads.putFirst(['p.webp', 's.flac']);
+  await settle();
+  for (const path of ['p.webp', 's.flac']) network.last(path).answer();
+  await settle();
+  for (const path of ['p.webp', 's.flac']) network.last(path).send(100);
+
+  // A press plays the sound, and then shows the picture.
+  const sound = downloads.get('s.flac', { sound: true });
+  const picture = downloads.get('p.webp');
+  await settle();
+  const asked = network.requests.filter(({ path }) => path === 'p.webp');
+  assert(asked.length === 1 && !asked[0].calledOff, 'the picture goes on');
+  assert(network.last('s.flac').calledOff, 'the sound waits for it');
+  network.last('p.webp').send();
+  assert.equal(await (await picture).text(), 'p'.repeat(300));
+  await settle();
+  const s = network.last('s.flac');
+  assert.equal(s.from, 100);
+  await deliver(s);
+  assert.equal(await (await sound).text(), 's'.repeat(300));
+  await finish(network, rest);
+});

@@ -1,18 +1,19 @@
 // Fetches the site's files, each once, and keeps them. What fails is tried again until it comes. The game's
-// own requests come first, what the screen waits for before what is to be heard: while any of them is on its
-// way, the background download starts nothing new.
+// own requests come first, what the screen waits for before what is to be heard, and then what the buttons
+// within reach would show: while any of them is on its way, the background download starts nothing new.
+// Besides the game's own, only a few files are on their way at a time.
 // What it has in flight goes on; where the server answers ranges, it is called off instead and later goes on
 // from the byte at which it stopped, so that the game has the line to itself and no byte comes twice.
 
 import { setNotice } from './notices.js';
 
 const INDEX = 'files.json'; // the size of every file, in the order in which to fetch them
-const BACKGROUND_LANES = 3; // leaves connections free for what is wanted at once
+const BACKGROUND_LANES = 3; // leaves connections free for what is wanted at once, and so does what is ahead
 const FIRST_RETRY_MS = 1000;
 const LONGEST_RETRY_MS = 8000;
 const STALL_MS = 20000;
 const YIELDED = 'yielded to what the game waits for';
-const [SCREEN, SOUND, BACKGROUND] = [0, 1, 2]; // each waits for those before it
+const [SCREEN, SOUND, AHEAD, BACKGROUND] = [0, 1, 2, 3]; // each waits for those before it
 
 class Yielded extends Error {}
 
@@ -21,11 +22,12 @@ export class Downloads {
   #files = new Map(); // path -> promise of a Blob
   #arrived = new Set();
   #failing = new Set();
-  #awaited = new Map(); // asked for by the game, and not here yet -> its rank: SCREEN or SOUND
-  #background = new Map(); // path -> AbortController, for each background file in flight that can resume
+  #awaited = new Map(); // asked for by the game or ahead of it, and not here yet -> its rank: SCREEN to AHEAD
+  #background = new Map(); // path -> AbortController, for each file in flight that can resume and stand aside
   #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
   #onChange = []; // called whenever what the game waits for changes
-  #first = []; // for the background to fetch before the rest
+  #first = []; // to fetch ahead of the background
+  #lanesTaken = 0; // by the files other than the game's own that are on their way
   #onBytes;
 
   // `onBytes` hears of every piece that arrives.
@@ -35,7 +37,7 @@ export class Downloads {
 
   async readIndex() {
     this.#sizes = await this.#persist(INDEX, async () =>
-      JSON.parse(await (await this.#fetch(INDEX, 'no-cache', true)).text()),
+      JSON.parse(await (await this.#fetch(INDEX, 'no-cache', { own: true })).text()),
     );
   }
 
@@ -45,7 +47,12 @@ export class Downloads {
 
   // Whether the game waits for it.
   isAwaited(path) {
-    return this.#awaited.has(path);
+    return this.#awaited.get(path) < AHEAD;
+  }
+
+  // Whether it is fetched ahead of the background, as what a button within reach would show.
+  isAhead(path) {
+    return this.#awaited.get(path) === AHEAD;
   }
 
   // For the game, which waits for it: for the screen, or else for a sound, which comes after what the screen
@@ -54,20 +61,25 @@ export class Downloads {
     return this.#get(path, sound ? SOUND : SCREEN);
   }
 
-  // For the background to fetch before the rest, in this order, in place of what it was given before.
+  // To fetch ahead of the background, in its lanes and in this order, in place of what it was given before:
+  // what was fetched ahead and is no longer asked for goes back to the background, and stands aside if it can.
   putFirst(paths) {
     this.#first = paths.filter((path) => path in this.#sizes);
+    const wanted = new Set(this.#first);
+    for (const [path, rank] of this.#awaited) {
+      if (rank !== AHEAD || wanted.has(path)) continue;
+      this.#awaited.delete(path);
+      this.#background.get(path)?.abort(YIELDED);
+      this.#background.delete(path);
+    }
+    for (const path of this.#first) if (!this.#arrived.has(path)) this.#get(path, AHEAD).catch(() => {});
+    this.#changed();
   }
 
   // Fetches all that nobody has asked for yet, and names each file as it comes.
   fetchRest(onFile) {
     const queue = Object.keys(this.#sizes).values();
-    const next = () => {
-      for (let path = this.#first.shift(); path; path = this.#first.shift()) {
-        if (!this.#files.has(path)) return path;
-      }
-      return queue.next().value;
-    };
+    const next = () => queue.next().value;
     const lane = async () => {
       for (let path = next(); path; path = next()) {
         await this.#get(path, BACKGROUND);
@@ -84,28 +96,47 @@ export class Downloads {
     return this.#files.get(path);
   }
 
-  // A background file in flight shares the line with this one. One that can resume stops for now.
+  #rankOf(path) {
+    return this.#awaited.get(path) ?? BACKGROUND;
+  }
+
+  // If it is in flight already, it goes on at its new rank.
   #await(path, rank) {
-    if (this.#awaited.get(path) <= rank) return;
+    if (this.#rankOf(path) <= rank) return;
     this.#awaited.set(path, rank);
-    this.#background.delete(path); // if it is in flight already, the game takes it over
-    for (const download of this.#background.values()) download.abort(YIELDED);
-    this.#background.clear();
     this.#changed();
+    queueMicrotask(() => this.#standAside());
+  }
+
+  // A file of a later rank than one awaited shares the line with it. One that can resume stops for now. That
+  // is decided once the event that asked for it has asked for all, as a file in flight may be asked for later.
+  #standAside() {
+    for (const [path, download] of this.#background) {
+      if (!this.#waitsForOthers(path)) continue;
+      download.abort(YIELDED);
+      this.#background.delete(path);
+    }
   }
 
   #changed() {
     this.#onChange.splice(0).forEach((resolve) => resolve());
   }
 
-  // A file waits while the game waits for others of an earlier rank; a background file, for any. What the
-  // same event asks for is all asked for before any goes.
+  // A file waits while others of an earlier rank are awaited, and one other than the game's own for a free
+  // lane, which it takes: it says whether it did. What the same event asks for is all asked for before any goes.
   async #turn(path) {
     await null;
-    const first = () => Math.min(...this.#awaited.values());
-    while (this.#awaited.size > 0 && first() < (this.#awaited.get(path) ?? BACKGROUND)) {
+    const needsLane = () => this.#rankOf(path) >= AHEAD;
+    while (this.#waitsForOthers(path) || (needsLane() && this.#lanesTaken >= BACKGROUND_LANES)) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
+    const lane = needsLane();
+    if (lane) ++this.#lanesTaken;
+    return lane;
+  }
+
+  #waitsForOthers(path) {
+    return this.#awaited.size > 0 && Math.min(...this.#awaited.values()) < this.#rankOf(path);
   }
 
   #arrive(path) {
@@ -115,8 +146,8 @@ export class Downloads {
 
   async #download(path) {
     const file = await this.#persist(path, async (again) => {
-      await this.#turn(path);
-      const blob = await this.#fetch(path, again ? 'reload' : 'default', this.#awaited.has(path));
+      const lane = await this.#turn(path);
+      const blob = await this.#fetch(path, again ? 'reload' : 'default', { lane });
       this.#partial.delete(path);
       // A Wi-Fi login page, or a cached file of an older version, also arrives as a success.
       if (blob.size !== this.#sizes[path]) throw new Error('wrong size');
@@ -147,15 +178,17 @@ export class Downloads {
 
   // A slow download may take as long as it likes, but not a silent one. A file that yielded before goes on
   // from where it stopped, if the server still has the same one; otherwise it starts again.
-  async #fetch(path, cache, awaited) {
+  // The index is `own`: the page's, and no file of the game's. `lane` says whether the file took one.
+  async #fetch(path, cache, { own = false, lane = false }) {
+    const rank = () => (own ? SCREEN : this.#rankOf(path));
     const stall = new AbortController();
     const watch = () => setTimeout(() => stall.abort(), STALL_MS);
     let timer = watch();
     const partial = this.#partial.get(path);
     try {
-      if (!awaited && this.#awaited.size > 0) stall.abort(YIELDED); // asked for while this one waited its turn
+      if (!own && this.#waitsForOthers(path)) stall.abort(YIELDED); // asked for while this one waited its turn
       const headers = partial?.length > 0 ? { Range: `bytes=${partial.length}-`, 'If-Range': partial.validator } : {};
-      const priority = awaited ? 'high' : 'low';
+      const priority = rank() < AHEAD ? 'high' : 'low';
       const response = await fetch(path, { cache, signal: stall.signal, priority, headers });
       if (!response.ok) throw new Error(`status ${response.status}`);
       const resumed = response.status === 206;
@@ -165,10 +198,10 @@ export class Downloads {
       const validator = response.headers.get('ETag') ?? response.headers.get('Last-Modified');
       const got = resumed ? partial : { pieces: [], length: 0, validator };
       const canResume = validator && response.headers.get('Accept-Ranges') === 'bytes';
-      if (!awaited && !this.#awaited.has(path) && canResume) {
+      if (rank() >= AHEAD && canResume) {
         this.#partial.set(path, got);
         this.#background.set(path, stall);
-        if (this.#awaited.size > 0) stall.abort(YIELDED);
+        if (this.#waitsForOthers(path)) stall.abort(YIELDED);
       }
       const reader = response.body.getReader();
       for (let read = await reader.read(); !read.done; read = await reader.read()) {
@@ -184,6 +217,10 @@ export class Downloads {
     } finally {
       clearTimeout(timer);
       if (this.#background.get(path) === stall) this.#background.delete(path);
+      if (lane) {
+        --this.#lanesTaken;
+        this.#changed();
+      }
     }
   }
 }
