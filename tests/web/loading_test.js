@@ -101,19 +101,22 @@ function noteRequests() {
 }
 
 // The server holds every file in a folder until the test lets it go: the game's at once, the background's when
-// the test says. So nothing changes while the test looks, however fast the machine.
+// the test says. So nothing changes while the test looks, however fast the machine. `ahead` also lets go at once
+// what is fetched ahead of the background, and answers the rest at once, but sends none of it: a slow line.
 class Holder {
   held = new Map(); // path -> the response, its headers set, and its body
   asked = []; // every request for a held file: { path, range }
   #holdBackground = true;
-  #running;
+  #ahead;
 
-  constructor(site, tab) {
+  constructor(site, tab, { ahead = false } = {}) {
     this.tab = tab;
+    this.#ahead = ahead;
     site.intercept = (path, response, body, request) => {
       if (!path.includes('/')) return false; // the page and its scripts
       this.asked.push({ path, range: request.headers.range });
       this.held.set(path, { response, body });
+      if (ahead) response.flushHeaders();
       return true;
     };
   }
@@ -138,10 +141,14 @@ class Holder {
 
   async #isHeld(path) {
     if (!this.#holdBackground) return false;
-    return this.tab.page.evaluate((path) => {
-      const background = window.requests.findLast((request) => request.path === path)?.background;
-      return background && !window.main?.downloads.isAwaited(path);
-    }, path);
+    return this.tab.page.evaluate(
+      ({ path, ahead }) => {
+        const background = window.requests.findLast((request) => request.path === path)?.background;
+        const downloads = window.main?.downloads;
+        return background && !downloads?.isAwaited(path) && !(ahead && downloads?.isAhead?.(path));
+      },
+      { path, ahead: this.#ahead },
+    );
   }
 }
 
@@ -209,4 +216,32 @@ phoneTest('a touch asks at once for every picture that the steps it starts will 
   await tab.wait(3000);
   assert((await tab.contents()).some((name) => name.startsWith('TBK')), 'the book is open');
   assert.deepEqual((await asked()).slice(atOnce.length), [], 'asked for only once its step came');
+});
+
+phoneTest('a quick finger waits for no letter of the letter box, on a line that the background fills', async ({ site, tab }) => {
+  const holder = new Holder(site, tab, { ahead: true });
+  await tab.page.addInitScript(noteRequests);
+  const stop = holder.run(true);
+  try {
+    const light = chapters('light', 'batteries');
+    const [dials, open] = [light.indexOf('press bo1I'), light.indexOf('press kaiI')];
+    await tab.visit();
+    await tab.play(chapters('start', 'light') + light.slice(0, dials));
+    const faces = [...'XABCD'].flatMap((letter) => [1, 2, 3, 4].map((dial) => `pictures/${letter}0${dial}.webp`));
+    await until('every letter of every dial, before a press', () =>
+      tab.page.evaluate((faces) => faces.every((path) => main.downloads.has(path)), faces),
+    );
+
+    // Press after press, as soon as the last has been handled: none waits for what it shows.
+    for (const line of light.slice(dials, open).split('\n').filter(Boolean)) {
+      const name = line.split(' ')[1];
+      await tab.touch(name);
+      assert(!(await tab.page.evaluate(() => main.loop.awaitsDownload)), `${name} waited for a download`);
+    }
+    await tab.touch('kaiI');
+    await tab.settle();
+    assert((await tab.contents()).includes('kai01'), 'the box opens');
+  } finally {
+    await stop();
+  }
 });

@@ -123,13 +123,19 @@ class Rehearsal final : public Host, public Storage {
   }
 
   // The same for a press of the `index`th button that a finger can reach now, in the stage's order, with what
-  // the press itself shows; nothing once there are no more.
-  std::optional<Ahead> pressAhead(size_t index, GameTime horizon) {
+  // the press itself shows, and then for each of `presses` in a row while the button stays within reach: a
+  // dial turns on under a quick finger, a page after a page. Nothing once there are no more buttons.
+  std::optional<std::vector<Ahead>> pressAhead(size_t index, size_t presses, GameTime horizon) {
     Game copy(scene_, *this, *this);
     replay(copy.engine);
     const std::vector<Target> targets = copy.engine.stage().targets();
     if (index >= targets.size()) return std::nullopt;
-    return runAhead(copy.engine, horizon, [&] { copy.engine.tap(targets[index].at); });
+    std::vector<Ahead> each;
+    for (std::optional<Point> at = targets[index].at; at && each.size() < presses;
+         at = copy.engine.stage().reach(*targets[index].object)) {
+      each.push_back(runAhead(copy.engine, horizon, [&] { copy.engine.tap(*at); }));
+    }
+    return each;
   }
 
   void playEffect(std::string_view sound, float /*volume*/) override { hear(sound); }
@@ -237,10 +243,11 @@ class WebGame {
   // The pictures and sounds of the steps due within `horizon` milliseconds: { pictures, sounds }.
   val ahead(double horizon) { return toScript(rehearsal_.ahead(static_cast<GameTime>(horizon))); }
 
-  // The same for a press of the `index`th button within reach, or null once there are no more.
-  val pressAhead(size_t index, double horizon) {
-    const std::optional<Rehearsal::Ahead> ahead =
-        rehearsal_.pressAhead(index, static_cast<GameTime>(horizon));
+  // The same for each of `presses` in a row of the `index`th button within reach, or null once there are no
+  // more: [{ pictures, sounds }, ...].
+  val pressAhead(size_t index, size_t presses, double horizon) {
+    const std::optional<std::vector<Rehearsal::Ahead>> ahead =
+        rehearsal_.pressAhead(index, presses, static_cast<GameTime>(horizon));
     return ahead ? toScript(*ahead) : val::null();
   }
   bool takeChange() { return engine_.takeChange(); }

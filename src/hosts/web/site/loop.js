@@ -4,6 +4,7 @@ import { setNotice } from './notices.js';
 
 const PICTURES_AHEAD = 6;
 const HORIZON_MS = 5000; // covers a cover transition and what it opens
+const PRESSES_AHEAD = 4; // of a button in a row: a dial's every letter
 
 // Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands.
 function soon(action) {
@@ -21,6 +22,7 @@ export class Loop {
   #expectSounds;
   #fetchFirst;
   #reachTurn = 0; // counts the screens whose buttons were looked at
+  #reach = { pictures: [], sounds: [] }; // what the buttons of the last screen looked at all through would show
   #clock = performance.now(); // the engine has had the time up to here
   #list = [];
   #frameDue = false;
@@ -73,21 +75,37 @@ export class Loop {
   // After a touch: all that its chain of timed steps will show and play is asked for at once, side by side,
   // and not each picture only once a step draws it.
   // Then, one button at a time between events, what a press of each that a finger can reach would show and
-  // play: the background fetches that first.
+  // play, and what pressing it again and again would: that is fetched before the rest, the first press of
+  // every button before the second of any.
   lookAhead() {
     const { pictures, sounds } = this.#game.ahead(HORIZON_MS);
     this.#pictures.fetch(pictures);
     this.#expectSounds(sounds);
 
     const turn = ++this.#reachTurn;
-    const reach = { pictures: [], sounds: [] };
+    const presses = Array.from({ length: PRESSES_AHEAD }, () => ({ pictures: [], sounds: [] }));
+    const found = () => ({
+      pictures: presses.flatMap(({ pictures }) => pictures),
+      sounds: presses.flatMap(({ sounds }) => sounds),
+    });
+    // Until all the buttons have been looked at, what the last screen's would show is still wanted after.
     const look = (button) => {
       if (turn !== this.#reachTurn || this.#stopped) return;
-      const ahead = this.#game.pressAhead(button, HORIZON_MS);
-      if (!ahead) return;
-      reach.pictures.push(...ahead.pictures);
-      reach.sounds.push(...ahead.sounds);
-      this.#fetchFirst(reach);
+      const ahead = this.#game.pressAhead(button, PRESSES_AHEAD, HORIZON_MS);
+      if (!ahead) {
+        this.#reach = found();
+        this.#fetchFirst(this.#reach);
+        return;
+      }
+      ahead.forEach(({ pictures, sounds }, press) => {
+        presses[press].pictures.push(...pictures);
+        presses[press].sounds.push(...sounds);
+      });
+      const { pictures, sounds } = found();
+      this.#fetchFirst({
+        pictures: [...pictures, ...this.#reach.pictures],
+        sounds: [...sounds, ...this.#reach.sounds],
+      });
       soon(() => look(button + 1));
     };
     soon(() => look(0));
