@@ -26,7 +26,6 @@ export class Downloads {
   #background = new Map(); // path -> AbortController, for each file in flight that can resume and stand aside
   #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
   #onChange = []; // called whenever what the game waits for changes
-  #first = []; // to fetch ahead of the background
   #lanesTaken = 0; // by the files other than the game's own that are on their way
   #onBytes;
 
@@ -64,15 +63,15 @@ export class Downloads {
   // To fetch ahead of the background, in its lanes and in this order, in place of what it was given before:
   // what was fetched ahead and is no longer asked for goes back to the background, and stands aside if it can.
   putFirst(paths) {
-    this.#first = paths.filter((path) => path in this.#sizes);
-    const wanted = new Set(this.#first);
+    const first = paths.filter((path) => path in this.#sizes);
+    const wanted = new Set(first);
     for (const [path, rank] of this.#awaited) {
       if (rank !== AHEAD || wanted.has(path)) continue;
       this.#awaited.delete(path);
       this.#background.get(path)?.abort(YIELDED);
       this.#background.delete(path);
     }
-    for (const path of this.#first) if (!this.#arrived.has(path)) this.#get(path, AHEAD).catch(() => {});
+    for (const path of first) if (!this.#arrived.has(path)) this.#get(path, AHEAD).catch(() => {});
     this.#changed();
   }
 
