@@ -245,3 +245,48 @@ phoneTest('a quick finger waits for no letter of the letter box, on a line that 
     await stop();
   }
 });
+
+phoneTest('presses made while the letter box waits for its faces are kept, and open it once they come', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  let stop = holder.run(true);
+  const light = chapters('light', 'batteries');
+  const [dials, open] = [light.indexOf('press bo1I'), light.indexOf('press kaiI')];
+  await tab.visit();
+  await tab.play(chapters('start', 'light') + 'press boL\npress bohako');
+  await stop();
+  const faces = async () => (await tab.contents()).filter((name) => /^[XABCD]0[1-4]$/.test(name)).sort();
+
+  // A second tap on the box, where its first opened the dials, meets on the screen that the player sees no dial.
+  const onTheBoxAndADial = { x: 300, y: 650 };
+  await tab.tap(onTheBoxAndADial);
+  await tab.tap(onTheBoxAndADial);
+  assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the dials wait for their pictures');
+  stop = holder.run(true);
+  await tab.settle();
+  await stop();
+  assert.deepEqual(await faces(), ['X01', 'X02', 'X03', 'X04'], 'the dials are shown, and none turned');
+
+  // The right code, back to back, while every face that it turns to is held.
+  for (const line of light.slice(dials, open).split('\n').filter(Boolean)) await tab.touch(line.split(' ')[1]);
+  await tab.touch('kaiI');
+  assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the presses wait for their faces');
+
+  // The faces come one at a time, each once it is waited for.
+  while (await tab.page.evaluate(() => main.loop.awaitsDownload)) {
+    const awaited = await tab.page.evaluate((held) => held.filter((path) => main.downloads.isAwaited(path)), [
+      ...holder.held.keys(),
+    ]);
+    assert(awaited.length > 0, 'the game waits for a held file');
+    holder.send(awaited[0]);
+    await until(`${awaited[0]} to come`, () => tab.page.evaluate((path) => main.downloads.has(path), awaited[0]));
+    await until('the game to take it', () => tab.page.evaluate(() => !main.loop.held || main.loop.awaitsDownload));
+  }
+  stop = holder.run(false);
+  try {
+    await tab.settle();
+    assert((await tab.contents()).includes('kai01'), 'the box opens');
+  } finally {
+    await stop();
+  }
+});

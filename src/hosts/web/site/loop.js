@@ -27,6 +27,7 @@ export class Loop {
   #list = [];
   #frameDue = false;
   #missing = []; // pictures of the frame that is due; while there are any, the screen and game time stand
+  #kept = []; // touches that came while the screen stood, in their order: { give, at, button }
   #cancelWake = () => {};
   #stopped = false;
 
@@ -46,7 +47,7 @@ export class Loop {
     return this.#missing.length > 0;
   }
 
-  // The screen may be long out of date, and a touch would land on something that the player has not seen.
+  // Whether a picture that the screen waits for is still on its way, and not only being decoded.
   get awaitsDownload() {
     return this.#missing.some((name) => !this.#pictures.isDownloaded(name));
   }
@@ -58,10 +59,21 @@ export class Loop {
       this.#passTime();
       event();
       this.#show();
+      this.#giveKept();
       this.#sleep();
     } catch (error) {
       this.#onFailure(error);
     }
+  }
+
+  // A touch that comes while the game waits for a picture is kept, and given once the screen shows what it
+  // waited for and every touch kept before it has been given. It was made on the screen that the player saw:
+  // a press at `at` whose button is no longer there by its turn is dropped, never given to what now lies
+  // under it.
+  touch(give, at = null) {
+    if (this.#kept.length === 0 && !this.held) return this.run(give);
+    this.#kept.push({ give, at, button: at && this.#game.shownButtonAt(at) });
+    this.run();
   }
 
   redraw() {
@@ -129,9 +141,20 @@ export class Loop {
     if (this.held || !this.#frameDue) return;
 
     this.#painter.draw(this.#list);
+    this.#game.noteShown();
     this.#frameDue = false;
     this.#onFirstFrame?.();
     this.#onFirstFrame = null;
+  }
+
+  // No time passes between them: the game stood while they came.
+  #giveKept() {
+    while (this.#kept.length > 0 && !this.held) {
+      const { give, at, button } = this.#kept.shift();
+      if (at && this.#game.shownButtonAt(at) !== button) continue;
+      give();
+      this.#show();
+    }
   }
 
   #sleep() {

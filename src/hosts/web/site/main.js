@@ -51,18 +51,20 @@ async function loadProgram() {
 
 function listenToTouches(painter) {
   canvas.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || loop.awaitsDownload) return;
+    if (event.button !== 0) return;
     canvas.setPointerCapture(event.pointerId); // a mouse may be let go outside the window
-    loop.run(() => game.touchDown(painter.pointOf(event), event.pointerId));
+    const point = painter.pointOf(event);
+    loop.touch(() => game.touchDown(point, event.pointerId), point);
   });
-  canvas.addEventListener('pointerup', (event) =>
-    loop.run(() => {
-      speaker.unlock();
-      game.touchUp(painter.pointOf(event), event.pointerId);
+  canvas.addEventListener('pointerup', (event) => {
+    loop.run(() => speaker.unlock()); // at once, while the browser counts it as the player's
+    const point = painter.pointOf(event);
+    loop.touch(() => {
+      game.touchUp(point, event.pointerId);
       loop.lookAhead();
-    }),
-  );
-  canvas.addEventListener('pointercancel', () => loop.run(() => game.cancelTouch()));
+    });
+  });
+  canvas.addEventListener('pointercancel', () => loop.touch(() => game.cancelTouch()));
 
   // Safari lets sound start from this event, and shows its magnifier unless the touch is claimed.
   canvas.addEventListener('touchend', () => loop.run(() => speaker.unlock()));
