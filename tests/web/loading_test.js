@@ -246,6 +246,14 @@ phoneTest('a quick finger waits for no letter of the letter box, on a line that 
   }
 });
 
+// In the page: notes each time that 読み込み中 is shown or hidden.
+function noteWaitingNotice() {
+  window.waitingNotice = [];
+  const notice = document.getElementById('waiting');
+  const note = (changes) => changes.forEach(({ oldValue }) => window.waitingNotice.push(oldValue === null ? 'hidden' : 'shown'));
+  new MutationObserver(note).observe(notice, { attributeFilter: ['hidden'], attributeOldValue: true });
+}
+
 phoneTest('presses made while the letter box waits for its faces are kept, and open it once they come', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
@@ -268,11 +276,13 @@ phoneTest('presses made while the letter box waits for its faces are kept, and o
   assert.deepEqual(await faces(), ['X01', 'X02', 'X03', 'X04'], 'the dials are shown, and none turned');
 
   // The right code, back to back, while every face that it turns to is held.
+  await tab.page.evaluate(noteWaitingNotice);
   for (const line of light.slice(dials, open).split('\n').filter(Boolean)) await tab.touch(line.split(' ')[1]);
   await tab.touch('kaiI');
   assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the presses wait for their faces');
+  assert(await tab.shows('waiting'));
 
-  // The faces come one at a time, each once it is waited for.
+  // The faces come one at a time, each once it is waited for: one wait of many parts.
   while (await tab.page.evaluate(() => main.loop.awaitsDownload)) {
     const awaited = await tab.page.evaluate((held) => held.filter((path) => main.downloads.isAwaited(path)), [
       ...holder.held.keys(),
@@ -286,6 +296,8 @@ phoneTest('presses made while the letter box waits for its faces are kept, and o
   try {
     await tab.settle();
     assert((await tab.contents()).includes('kai01'), 'the box opens');
+    assert.deepEqual(await tab.page.evaluate(() => window.waitingNotice), ['shown', 'hidden'], '読み込み中 is shown once, from the start of the wait to its end');
+    assert(!(await tab.shows('waiting')));
   } finally {
     await stop();
   }

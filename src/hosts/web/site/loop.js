@@ -60,6 +60,8 @@ export class Loop {
       event();
       this.#show();
       this.#giveKept();
+      // Set once for all that this turn gave, so that a wait of many parts shows it from its start.
+      setNotice('waiting', (this.awaitsDownload || this.#kept.length > 0) && !this.#onFirstFrame);
       this.#sleep();
     } catch (error) {
       this.#onFailure(error);
@@ -137,7 +139,6 @@ export class Loop {
     const needed = this.#list.filter(({ kind }) => kind === 'picture').map(({ content }) => content);
     this.#pictures.want([...needed, ...this.#game.upcomingPictures(PICTURES_AHEAD)]);
     this.#missing = needed.filter((name) => !this.#pictures.get(name));
-    setNotice('waiting', this.awaitsDownload && !this.#onFirstFrame);
     if (this.held || !this.#frameDue) return;
 
     this.#painter.draw(this.#list);
