@@ -174,6 +174,24 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   assert.deepEqual(tab.errors, []);
 });
 
+phoneTest('the menu can be pressed while the player is told that the game cannot be saved', async ({ tab }) => {
+  await tab.page.addInitScript(storageThatRefuses);
+  await tab.page.addInitScript(() => (window.refuseWrites = true));
+  await tab.visit();
+  await tab.play(NEW_GAME);
+  for (const screen of [{ width: 390, height: 844 }, { width: 1280, height: 720 }, { width: 700, height: 1000 }]) {
+    await tab.page.setViewportSize(screen);
+    tab.area = { x: 0, y: 0, ...screen };
+    assert(await tab.shows('saveRefused'), 'the notice stays');
+    await tab.shot(`save-refused-${screen.width}x${screen.height}`);
+    await tab.play('press menu');
+    assert(await tab.reach('menuOFF'), `the menu opens on ${screen.width}x${screen.height}`);
+    await tab.play('press menuOFF');
+  }
+  await tab.page.tap('#saveRefused button');
+  assert(!(await tab.shows('saveRefused')));
+});
+
 phoneTest('going to the title says that the game is saved only while storage takes it', async ({ tab }) => {
   await tab.page.addInitScript(storageThatRefuses);
   await tab.page.addInitScript(() => (window.refuseWrites = true));
