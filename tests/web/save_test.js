@@ -174,6 +174,54 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   assert.deepEqual(tab.errors, []);
 });
 
+// In the page, before its scripts: the first read of the save as the page loads fails, while told, and the next
+// ones work.
+function firstReadFails() {
+  if (sessionStorage.getItem('firstReadFails') !== 'yes') return;
+  const getItem = Storage.prototype.getItem;
+  let failed = false;
+  Storage.prototype.getItem = function (key) {
+    if (key === 'kolvane.save' && !failed) {
+      failed = true;
+      throw new DOMException('Access is denied', 'SecurityError');
+    }
+    return getItem.call(this, key);
+  };
+}
+
+// What lies over the middle of the game, if it is shown.
+const topCover = (tab) =>
+  tab.page.evaluate(() => {
+    const canvas = document.querySelector('canvas').getBoundingClientRect();
+    return document.elementFromPoint(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2).closest('.cover')?.id;
+  });
+
+phoneTest('a save that only the first read could not reach shows one cover at a time', async ({ tab }) => {
+  await tab.page.addInitScript(firstReadFails);
+  await tab.visit();
+  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+  const saved = await tab.storage();
+  await tab.page.evaluate(() => sessionStorage.setItem('firstReadFails', 'yes'));
+  await tab.visit(); // the title is drawn under the cover
+  assert.equal(await topCover(tab), 'notRead');
+  assert(!(await tab.shows('unread')) && !(await tab.shows('saveRefused')));
+  assert.deepEqual(await tab.storage(), saved, 'the start writes nothing');
+
+  await tab.page.tap('#notRead button >> text=このまま遊ぶ');
+  assert.equal(await topCover(tab), undefined, 'the title');
+  await tab.touch('hazimekara');
+  await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));
+  assert.equal(await topCover(tab), 'unread');
+  assert(!(await tab.shows('notRead')) && !(await tab.shows('otherTab')));
+  assert.deepEqual(await tab.storage(), saved);
+
+  await tab.page.evaluate(() => sessionStorage.removeItem('firstReadFails'));
+  await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#unread button')]);
+  await tab.title();
+  assert(await tab.reach('start'), 'the game can be continued');
+  assert.deepEqual(tab.errors, []);
+});
+
 phoneTest('the menu can be pressed while the player is told that the game cannot be saved', async ({ tab }) => {
   await tab.page.addInitScript(storageThatRefuses);
   await tab.page.addInitScript(() => (window.refuseWrites = true));

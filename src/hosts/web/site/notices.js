@@ -10,6 +10,8 @@ export function setNotice(id, applies) {
   document.getElementById(id).hidden = !applies;
 }
 
+export const isShown = (id) => !document.getElementById(id).hidden;
+
 export function showFailure(reason) {
   console.error(reason);
   document.querySelector('#failed small').textContent = reason;
