@@ -246,14 +246,6 @@ phoneTest('a quick finger waits for no letter of the letter box, on a line that 
   }
 });
 
-// In the page: notes each time that 読み込み中 is shown or hidden.
-function noteWaitingNotice() {
-  window.waitingNotice = [];
-  const notice = document.getElementById('waiting');
-  const note = (changes) => changes.forEach(({ oldValue }) => window.waitingNotice.push(oldValue === null ? 'hidden' : 'shown'));
-  new MutationObserver(note).observe(notice, { attributeFilter: ['hidden'], attributeOldValue: true });
-}
-
 phoneTest('presses made while the letter box waits for its faces are kept, and open it once they come', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
@@ -276,29 +268,70 @@ phoneTest('presses made while the letter box waits for its faces are kept, and o
   assert.deepEqual(await faces(), ['X01', 'X02', 'X03', 'X04'], 'the dials are shown, and none turned');
 
   // The right code, back to back, while every face that it turns to is held.
-  await tab.page.evaluate(noteWaitingNotice);
   for (const line of light.slice(dials, open).split('\n').filter(Boolean)) await tab.touch(line.split(' ')[1]);
   await tab.touch('kaiI');
   assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the presses wait for their faces');
-  assert(await tab.shows('waiting'));
 
-  // The faces come one at a time, each once it is waited for: one wait of many parts.
+  // The faces come one at a time, each once it is waited for.
+  await sendAwaited(tab, holder);
+  stop = holder.run(false);
+  try {
+    await tab.settle();
+    assert((await tab.contents()).includes('kai01'), 'the box opens');
+  } finally {
+    await stop();
+  }
+});
+
+// In the page: notes each time that 読み込み中 is shown or hidden.
+function noteWaitingNotice() {
+  window.waitingNotice = [];
+  const notice = document.getElementById('waiting');
+  const note = (changes) =>
+    changes.forEach(({ oldValue }) => window.waitingNotice.push(oldValue === null ? 'hidden' : 'shown'));
+  new MutationObserver(note).observe(notice, { attributeFilter: ['hidden'], attributeOldValue: true });
+}
+
+// Sends each held file that the game waits for, until it waits for none.
+async function sendAwaited(tab, holder) {
   while (await tab.page.evaluate(() => main.loop.awaitsDownload)) {
-    const awaited = await tab.page.evaluate((held) => held.filter((path) => main.downloads.isAwaited(path)), [
-      ...holder.held.keys(),
-    ]);
+    const held = [...holder.held.keys()];
+    const awaited = await tab.page.evaluate((held) => held.filter((path) => main.downloads.isAwaited(path)), held);
     assert(awaited.length > 0, 'the game waits for a held file');
     holder.send(awaited[0]);
     await until(`${awaited[0]} to come`, () => tab.page.evaluate((path) => main.downloads.has(path), awaited[0]));
     await until('the game to take it', () => tab.page.evaluate(() => !main.loop.held || main.loop.awaitsDownload));
   }
-  stop = holder.run(false);
-  try {
-    await tab.settle();
-    assert((await tab.contents()).includes('kai01'), 'the box opens');
-    assert.deepEqual(await tab.page.evaluate(() => window.waitingNotice), ['shown', 'hidden'], '読み込み中 is shown once, from the start of the wait to its end');
-    assert(!(await tab.shows('waiting')));
-  } finally {
-    await stop();
+}
+
+phoneTest('読み込み中 counts its delay from the start of a wait that is made of short ones', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  const stop = holder.run(true);
+  await tab.visit();
+  await tab.play(chapters('start', 'light') + 'press boL\npress bohako\npress kbohako');
+  await stop();
+  await tab.page.clock.runFor(300);
+  assert(!(await tab.shows('waiting')));
+  await tab.page.evaluate(noteWaitingNotice);
+  const told = () => tab.page.evaluate(() => window.waitingNotice);
+
+  // Each face comes before the next press, and the next press comes sooner than the notice would appear.
+  for (const name of ['bo1I', 'bo1I', 'bo2I']) {
+    await tab.touch(name);
+    assert(await tab.page.evaluate(() => main.loop.awaitsDownload), `${name} waits for its face`);
+    await tab.page.clock.runFor(200);
+    await sendAwaited(tab, holder);
+    await tab.page.clock.runFor(100);
   }
+  assert.deepEqual(await told(), ['shown'], 'one wait, told from its start');
+  await tab.page.clock.runFor(300);
+  assert.deepEqual(await told(), ['shown', 'hidden'], 'and its end');
+
+  // A press long after the last face starts a wait of its own.
+  await tab.touch('bo3I');
+  assert.deepEqual(await told(), ['shown', 'hidden', 'shown']);
+  await sendAwaited(tab, holder);
+  await tab.page.clock.runFor(300);
+  assert(!(await tab.shows('waiting')));
 });

@@ -1,6 +1,6 @@
 // Gives the engine its time and its events, and draws when it says so. In between, nothing runs.
 
-import { setNotice } from './notices.js';
+import { setWaiting } from './notices.js';
 
 const PICTURES_AHEAD = 6;
 const HORIZON_MS = 5000; // covers a cover transition and what it opens
@@ -60,8 +60,8 @@ export class Loop {
       event();
       this.#show();
       this.#giveKept();
-      // Set once for all that this turn gave, so that a wait of many parts shows it from its start.
-      setNotice('waiting', (this.awaitsDownload || this.#kept.length > 0) && !this.#onFirstFrame);
+      // Once for all that this turn gave: a press kept for later is waited for too.
+      setWaiting((this.awaitsDownload || this.#kept.length > 0) && !this.#onFirstFrame);
       this.#sleep();
     } catch (error) {
       this.#onFailure(error);
