@@ -131,12 +131,13 @@ phoneTest('the save equals the game once storage takes writes again after refusi
   assert.deepEqual(tab.errors, []);
 });
 
-// Whether what lies over the middle of the game is the cover, and nothing of the title shows through it.
-const titleHidden = (tab) =>
+// The cover that lies over the middle of the game, and its colour, or null: the canvas itself.
+const topCover = (tab) =>
   tab.page.evaluate(() => {
     const canvas = document.querySelector('canvas').getBoundingClientRect();
     const over = document.elementFromPoint(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2);
-    return over.id === 'notRead' && getComputedStyle(over).backgroundColor === 'rgb(0, 0, 0)';
+    const cover = over.closest('.cover');
+    return cover && { id: cover.id, colour: getComputedStyle(cover).backgroundColor };
   });
 
 phoneTest('a save that could not be read at the start is kept, and the player is told why', async ({ tab }) => {
@@ -147,7 +148,11 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   await tab.page.evaluate(() => sessionStorage.setItem('refuseAll', 'yes'));
   await tab.visit();
   assert(await tab.shows('notRead'), 'at once');
-  assert(await titleHidden(tab), 'the title shows no rate and no continue that were not read');
+  assert.deepEqual(
+    await topCover(tab),
+    { id: 'notRead', colour: 'rgb(0, 0, 0)' },
+    'the title shows no rate and no continue that were not read',
+  );
   await tab.shot('save-not-read');
   await tab.page.evaluate(() => sessionStorage.removeItem('refuseAll'));
   await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#notRead button >> text=再読み込み')]);
@@ -189,13 +194,6 @@ function firstReadFails() {
   };
 }
 
-// What lies over the middle of the game, if it is shown.
-const topCover = (tab) =>
-  tab.page.evaluate(() => {
-    const canvas = document.querySelector('canvas').getBoundingClientRect();
-    return document.elementFromPoint(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2).closest('.cover')?.id;
-  });
-
 phoneTest('a save that only the first read could not reach shows one cover at a time', async ({ tab }) => {
   await tab.page.addInitScript(firstReadFails);
   await tab.visit();
@@ -203,15 +201,15 @@ phoneTest('a save that only the first read could not reach shows one cover at a 
   const saved = await tab.storage();
   await tab.page.evaluate(() => sessionStorage.setItem('firstReadFails', 'yes'));
   await tab.visit(); // the title is drawn under the cover
-  assert.equal(await topCover(tab), 'notRead');
+  assert.equal((await topCover(tab))?.id, 'notRead');
   assert(!(await tab.shows('unread')) && !(await tab.shows('saveRefused')));
   assert.deepEqual(await tab.storage(), saved, 'the start writes nothing');
 
   await tab.page.tap('#notRead button >> text=このまま遊ぶ');
-  assert.equal(await topCover(tab), undefined, 'the title');
+  assert.equal(await topCover(tab), null, 'the title');
   await tab.touch('hazimekara');
   await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));
-  assert.equal(await topCover(tab), 'unread');
+  assert.equal((await topCover(tab))?.id, 'unread');
   assert(!(await tab.shows('notRead')) && !(await tab.shows('otherTab')));
   assert.deepEqual(await tab.storage(), saved);
 
