@@ -27,7 +27,7 @@ export class Loop {
   #list = [];
   #frameDue = false;
   #missing = []; // pictures of the frame that is due; while there are any, the screen and game time stand
-  #kept = []; // touches that came while the screen stood, in their order: { give, at, button }
+  #kept = []; // touches that came while the screen stood, in their order: { give, at, lookAhead, button }
   #cancelWake = () => {};
   #stopped = false;
 
@@ -71,11 +71,16 @@ export class Loop {
   // A touch that comes while the game waits for a picture is kept, and given once the screen shows what it
   // waited for and every touch kept before it has been given. It was made on the screen that the player saw:
   // a press at `at` whose button is no longer there by its turn is dropped, never given to what now lies
-  // under it.
-  touch(give, at = null) {
-    if (this.#kept.length === 0 && !this.held) return this.run(give);
-    this.#kept.push({ give, at, button: at && this.#game.shownButtonAt(at) });
-    this.run();
+  // under it. With `lookAhead`, the look-ahead follows, once for all the touches given together.
+  touch(give, { at = null, lookAhead = false } = {}) {
+    if (this.#kept.length > 0 || this.held) {
+      this.#kept.push({ give, at, lookAhead, button: at && this.#game.shownButtonAt(at) });
+      return this.run();
+    }
+    this.run(() => {
+      give();
+      if (lookAhead) this.lookAhead();
+    });
   }
 
   redraw() {
@@ -150,12 +155,15 @@ export class Loop {
 
   // No time passes between them: the game stood while they came.
   #giveKept() {
+    let look = false;
     while (this.#kept.length > 0 && !this.held) {
-      const { give, at, button } = this.#kept.shift();
+      const { give, at, lookAhead, button } = this.#kept.shift();
       if (at && this.#game.shownButtonAt(at) !== button) continue;
       give();
+      look ||= lookAhead;
       this.#show();
     }
+    if (look) this.lookAhead();
   }
 
   #sleep() {

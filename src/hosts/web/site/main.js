@@ -54,15 +54,12 @@ function listenToTouches(painter) {
     if (event.button !== 0) return;
     canvas.setPointerCapture(event.pointerId); // a mouse may be let go outside the window
     const point = painter.pointOf(event);
-    loop.touch(() => game.touchDown(point, event.pointerId), point);
+    loop.touch(() => game.touchDown(point, event.pointerId), { at: point });
   });
   canvas.addEventListener('pointerup', (event) => {
     loop.run(() => speaker.unlock()); // at once, while the browser counts it as the player's
     const point = painter.pointOf(event);
-    loop.touch(() => {
-      game.touchUp(point, event.pointerId);
-      loop.lookAhead();
-    });
+    loop.touch(() => game.touchUp(point, event.pointerId), { lookAhead: true });
   });
   canvas.addEventListener('pointercancel', () => loop.touch(() => game.cancelTouch()));
 
