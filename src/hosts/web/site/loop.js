@@ -91,7 +91,7 @@ export class Loop {
     // Until all the buttons have been looked at, what the last screen's would show is still wanted after.
     const look = (button) => {
       if (turn !== this.#reachTurn || this.#stopped) return;
-      const ahead = this.#game.pressAhead(button, PRESSES_AHEAD, HORIZON_MS);
+      const ahead = this.#game.pressAhead([button], PRESSES_AHEAD, HORIZON_MS);
       if (!ahead) {
         this.#reach = found();
         this.#fetchFirst(this.#reach);
