@@ -38,7 +38,8 @@ const TOUCHES = chapters('start', 'combine'); // the how-to-play book, the light
 const HORIZON_MS = 5000; // as far as the site asks ahead
 // A mid-range phone's processor, as the developer tools slow it down.
 const CPU_SLOWDOWN = 4;
-const TURNS = 9;
+const TURNS = 8; // of each kind: twice to each wall
+const WARM_UP = 4; // turns, one to each wall, uncounted: the browser compiles the page's scripts as they run
 const MORE_TOUCHES = 1000; // a multiple of four: the turns come back to the same wall
 const AFTER_TOUCH_MS = 1500;
 const QUIET_MS = 300;
@@ -256,15 +257,16 @@ async function processor(site) {
       const work = { on: [], off: [] };
       await rest();
       await slowDown(CPU_SLOWDOWN);
-      for (let touch = 0; touch < 2 * TURNS; ++touch) {
-        const off = touch % 2 === 1;
+      for (let touch = 0; touch < WARM_UP + 2 * TURNS; ++touch) {
+        // Each wall is turned to with the look-ahead and without.
+        const off = touch >= WARM_UP && [0, 1, 0, 1, 1, 0, 1, 0][(touch - WARM_UP) % 8] === 1;
         await tab.page.evaluate((off) => (bench.off = off), off);
         await until('the look-ahead', () => tab.page.evaluate(() => bench.done));
         await tab.page.waitForTimeout(QUIET_MS);
         const before = await taskSeconds();
         await tab.touch('boR');
         await tab.page.waitForTimeout(AFTER_TOUCH_MS);
-        (off ? work.off : work.on).push((await taskSeconds()) - before);
+        if (touch >= WARM_UP) (off ? work.off : work.on).push((await taskSeconds()) - before);
       }
       await slowDown(1);
       return { on: median(work.on) * 1000, off: median(work.off) * 1000 };

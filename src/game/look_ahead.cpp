@@ -25,10 +25,17 @@ std::optional<std::vector<LookAhead::Found>> LookAhead::pressAhead(const std::ve
                                                                    size_t presses, GameTime horizon) {
   Engine& engine = copy_.engine;
   engine.takeStateOf(game_.engine);
+  std::vector<Target> targets = engine.stage().targets();
   std::optional<Target> target;
   for (const size_t index : path) {
-    if (target) runAhead(horizon, [&] { engine.tap(target->at); });
-    const std::vector<Target> targets = engine.stage().targets();
+    if (target) {
+      runAhead(horizon, [&] { engine.tap(target->at); });
+      const std::vector<Target> before = std::exchange(targets, engine.stage().targets());
+      std::erase_if(targets, [&](const Target& brought) {
+        return std::any_of(before.begin(), before.end(),
+                           [&](const Target& t) { return t.object == brought.object; });
+      });
+    }
     if (index >= targets.size()) return std::nullopt;
     target = targets[index];
   }

@@ -104,7 +104,7 @@ class WebGame {
   // The same for each of `presses` in a row of a button within reach, or null once there are no more there:
   // [{ pictures, sounds }, ...]. `path` holds its place in the stage's order of the buttons within reach,
   // after the places of those pressed once each before it: [2] is the third button on the screen, [2, 0] the
-  // first of those that it brings.
+  // first of those that it brings within reach.
   val pressAhead(val path, size_t presses, double horizon) {
     const std::optional<std::vector<LookAhead::Found>> ahead = lookAhead_.pressAhead(
         emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon));
