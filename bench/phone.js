@@ -201,11 +201,11 @@ async function processor(site) {
   const { browser, newTab, context } = await openPhone(site, {}, { realTime: true });
   try {
     const tab = await newTab();
-    const session = await context.newCDPSession(tab.page);
-    await session.send('Performance.enable');
-    const slowDown = (rate) => session.send('Emulation.setCPUThrottlingRate', { rate });
+    const devtools = await context.newCDPSession(tab.page);
+    await devtools.send('Performance.enable');
+    const slowDown = (rate) => devtools.send('Emulation.setCPUThrottlingRate', { rate });
     const taskSeconds = async () =>
-      (await session.send('Performance.getMetrics')).metrics.find(({ name }) => name === 'TaskDuration').value;
+      (await devtools.send('Performance.getMetrics')).metrics.find(({ name }) => name === 'TaskDuration').value;
     await tab.visit();
     await tab.page.evaluate(() => {
       // Times each call of the look-ahead, and says when the buttons within reach have all been looked at.
