@@ -44,6 +44,8 @@ class Stage {
   explicit Stage(const std::vector<ObjectData>& layout, const PicturesWithEnds& ends = {});
 
   StageObject& operator[](int id) { return objects_.at(id); }
+  // Puts every object as it stands on another stage of the same scene.
+  void takePosesOf(const Stage& other) { objects_ = other.objects_; }
   std::span<const StageObject> objects() const { return objects_; }
   int idOf(std::string_view name) const;  // Object::kEmpty if there is none
   const StageObject* find(std::string_view name) const;
