@@ -89,11 +89,13 @@ TEST(Touch, ButtonHeldInvisibleByItsClipTakesNoneUntilItShows) {
   stage.playClip(1, "in", 1000);
   EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "under");
   EXPECT_THAT(targets(), ElementsAre("under"));
+  EXPECT_EQ(stage.untilSeen(1000), 180);
   stage.passTime(1179);
   EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "under") << "still unseen";
   stage.passTime(1180);
   EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "late") << "it begins to show";
   EXPECT_THAT(targets(), ElementsAre("under", "late"));
+  EXPECT_EQ(stage.untilSeen(1180), 0);
 
   stage.playClip(1, "in", 2000);
   stage.playClip(1, "at once", 2050);

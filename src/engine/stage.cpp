@@ -109,6 +109,14 @@ void Stage::passTime(GameTime now) {
   for (StageObject& object : objects_) object.unseen = object.unseenFor(now) != 0;
 }
 
+Millis Stage::untilSeen(GameTime now) const {
+  Millis longest = 0;
+  for (const StageObject& object : objects_) {
+    if (object.shown && object.isButton()) longest = std::max(longest, object.unseenFor(now).value_or(0));
+  }
+  return longest;
+}
+
 bool Stage::isMoving(GameTime now) const {
   return std::any_of(objects_.begin(), objects_.end(), [&](auto& o) { return o.shown && o.isMoving(now); });
 }

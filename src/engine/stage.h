@@ -60,6 +60,7 @@ class Stage {
   bool playClip(int id, std::string_view clip, GameTime now);
   // As time passes, a button that its clip held invisible comes within reach.
   void passTime(GameTime now);
+  Millis untilSeen(GameTime now) const;  // until the last shown button that is held invisible comes in
   bool isMoving(GameTime now) const;
 
   const StageObject* liveButtonAt(Point point) const;

@@ -128,6 +128,9 @@ class Rehearsal final : public Host, public Storage {
   std::optional<std::vector<Ahead>> pressAhead(size_t index, size_t presses, GameTime horizon) {
     Game copy(scene_, *this, *this);
     replay(copy.engine);
+    // The buttons that come in late are pressed once they show.
+    if (const Millis wait = copy.engine.stage().untilSeen(copy.engine.now()); wait > 0)
+      copy.engine.advance(wait);
     const std::vector<Target> targets = copy.engine.stage().targets();
     if (index >= targets.size()) return std::nullopt;
     std::vector<Ahead> each;
