@@ -47,6 +47,8 @@ class Replay final : public Host {
   }
 
   std::optional<std::vector<LookAhead::Found>> pressAhead(size_t index) {
+    if (const Millis wait = game.engine.stage().untilSeen(game.engine.now()); wait > 0)
+      game.engine.advance(wait);
     const std::vector<Target> targets = game.engine.stage().targets();
     if (index >= targets.size()) return std::nullopt;
     std::vector<LookAhead::Found> each;

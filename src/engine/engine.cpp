@@ -103,9 +103,11 @@ void Engine::advance(GameTime elapsed) {
     const TimedCall call = calls_.front();
     calls_.erase(calls_.begin());
     now_ = call.due;
+    stage_.passTime(now_);
     run(*call.operation);
   }
   now_ = until;
+  stage_.passTime(now_);
 }
 
 void Engine::pause() {

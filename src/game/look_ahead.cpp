@@ -25,6 +25,8 @@ std::optional<std::vector<LookAhead::Found>> LookAhead::pressAhead(const std::ve
                                                                    size_t presses, GameTime horizon) {
   Engine& engine = copy_.engine;
   engine.takeStateOf(game_.engine);
+  // The buttons that come in late are pressed once they show.
+  if (const Millis wait = engine.stage().untilSeen(engine.now()); wait > 0) engine.advance(wait);
   std::vector<Target> targets = engine.stage().targets();
   std::optional<Target> target;
   for (const size_t index : path) {
