@@ -36,7 +36,7 @@ class SqliteStorage final : public Storage {
   Reading lastGood(const Reading& save) const;
   void claim(const Reading& save);
   bool store(const SavedValues& wanted, const Reading* foundAtStart = nullptr);
-  void reportDamage(const Reading& save, const std::optional<std::filesystem::path>& aside);
+  void reportDamage(const Reading& save, const std::optional<std::filesystem::path>& aside, bool atStart);
   void reportFailure(const char* message, const std::string& problem);
 
   std::filesystem::path file_;
