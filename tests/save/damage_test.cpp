@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "disk_waits.h"
 #include "save_folder.h"
 
 namespace kolvane {
@@ -127,6 +128,29 @@ TEST_F(Damage, DuringPlayNothingIsLostAndThePlayerIsToldSo) {
     EXPECT_EQ(messages[0],
               "セーブデータが壊れていたため、いまの状態で保存し直しました。\n"
               "ここまでの進み具合は失われていません。\n元のファイルは別の名前で残しました。");
+  }
+}
+
+// Only the copy waits for the disk, on a thread of its own: a touch that finds the save damaged, emptied or
+// gone goes on at once.
+TEST_F(Damage, DuringPlayNoTouchWaitsForTheDisk) {
+  SqliteStorage storage = storageAt(save);
+  storage.load();
+  storage.commit(kProgress);
+  SavedValues values = kProgress;
+  const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+      {"damaged", [&] { putBytes(save, "scribble"); }},
+      {"emptied", [&] { putBytes(save, ""); }},
+      {"deleted", [&] { fs::remove(save); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    damage();
+    const int before = diskWaitsOnThisThread();
+    values["touches"] += 1;
+    EXPECT_TRUE(storage.commit(values));
+    EXPECT_EQ(diskWaitsOnThisThread(), before);
+    EXPECT_EQ(readSave(save).values, values);
   }
 }
 

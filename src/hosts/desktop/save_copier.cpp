@@ -25,7 +25,8 @@ std::optional<SavedValues> SaveCopier::next(const std::stop_token& stop) {
 
 void SaveCopier::write(const SavedValues& values) const try {
   const Reading found = readSave(copy_);
-  if (found.condition != Reading::kGood || found.values != values) writeSave(copy_, found, values);
+  if (found.condition != Reading::kGood || found.values != values)
+    writeSave(copy_, found, values, Sync::kWait);
 } catch (const std::runtime_error&) {
   // The save itself has these values. The older copy stays until the next commit tries again.
 }

@@ -105,7 +105,8 @@ bool SqliteStorage::store(const SavedValues& wanted, const Reading* foundAtStart
       updateSave(file_, save.values, wanted);
     } else {
       const fs::path aside = asideName(file_);  // the name that writing the new save gives a damaged one
-      writeSave(file_, save, wanted);
+      // During play, a touch never waits for the disk: the copy, which does, takes the place of a torn save.
+      writeSave(file_, save, wanted, foundAtStart != nullptr ? Sync::kWait : Sync::kLater);
       reportDamage(save, aside, foundAtStart != nullptr);
     }
     copier_->keep(wanted);
