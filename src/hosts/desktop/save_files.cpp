@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,6 +119,15 @@ fs::path asideName(const fs::path& file) {
     const auto hasCompanion = [&](std::string_view suffix) { return taken(beside(name, suffix)); };
     if (linkedBefore || (!taken(name) && std::ranges::none_of(kCompanions, hasCompanion))) return name;
   }
+}
+
+bool roomForACopy(const fs::path& file) {
+  struct statvfs disk {};
+  if (statvfs(file.parent_path().c_str(), &disk) != 0 || disk.f_frsize == 0) return true;
+  std::error_code missing;
+  const uintmax_t size = fs::file_size(file, missing);
+  const uintmax_t blocks = missing ? 0 : (size + disk.f_frsize - 1) / disk.f_frsize;
+  return disk.f_bavail >= 2 * blocks + 1;
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes, OldFile old, Sync sync) {

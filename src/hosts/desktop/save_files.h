@@ -23,6 +23,10 @@ std::string readBytes(const std::filesystem::path& file, size_t most);
 // A name for a damaged file that no other file has.
 std::filesystem::path asideName(const std::filesystem::path& file);
 
+// Whether the disk has room for a new copy of the file and, beside it, for a commit that changes the file
+// whole (its journal takes a block more than the file). True if the disk does not say.
+bool roomForACopy(const std::filesystem::path& file);
+
 enum class OldFile { kDiscard, kSetAside };
 
 // Whether the new bytes are on the disk before they take the name, which can take a slow disk a good part of

@@ -50,7 +50,7 @@ SavedValues SqliteStorage::load() {
   } catch (const std::system_error&) {
     // The save may be readable all the same. Nothing is stored without the lock.
   }
-  copier_ = std::make_unique<SaveCopier>(beside(file_, kCopySuffix));
+  copier_ = std::make_unique<SaveCopier>(file_);
 
   const Reading save = readSave(file_);
   const Reading start = lastGood(save);
@@ -70,6 +70,8 @@ bool SqliteStorage::commit(const SavedValues& changed) {
   values_ = std::move(wanted);
   return true;
 }
+
+bool SqliteStorage::copying() { return copier_->busy(); }
 
 void SqliteStorage::lock() {
   if (lock_ && lock_->held()) return;

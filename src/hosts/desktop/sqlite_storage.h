@@ -31,6 +31,9 @@ class SqliteStorage final : public Storage {
   SavedValues load() override;
   bool commit(const SavedValues& changed) override;
 
+  // For the tests: whether the copy of the last commit is still being written.
+  bool copying();
+
  private:
   void lock();
   Reading lastGood(const Reading& save) const;
