@@ -77,21 +77,23 @@ Found lookAt(const fs::path& file) {
 }
 
 // Its first `most` bytes, if it is a plain file. A pipe or a device is looked at and not waited on.
-Found readPlainFile(const fs::path& file, size_t most, std::vector<unsigned char>& bytes) {
+Found readPlainFile(const fs::path& file, uintmax_t most, std::vector<unsigned char>& bytes) {
   bytes.clear();
   const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return failure(errno);
   struct stat status {};
   Found found = fstat(in, &status) != 0 ? failure(errno) : Found{Found::kPlainFile};
   if (found.kind == Found::kPlainFile && !S_ISREG(status.st_mode)) found = {Found::kNotAPlainFile};
-  if (found.kind == Found::kPlainFile) bytes.resize(most);
+  // A byte more than it has, to find one that grows meanwhile.
+  if (found.kind == Found::kPlainFile)
+    bytes.resize(std::min(most, static_cast<uintmax_t>(status.st_size) + 1));
   size_t count = 0;
   while (count < bytes.size()) {
-    const ssize_t read = ::read(in, &bytes[count], bytes.size() - count);
-    if (read < 0 && errno == EINTR) continue;
-    if (read < 0) found = failure(errno);
-    if (read <= 0) break;
-    count += static_cast<size_t>(read);
+    const ssize_t got = read(in, &bytes[count], bytes.size() - count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) found = failure(errno);
+    if (got <= 0) break;
+    count += static_cast<size_t>(got);
   }
   bytes.resize(count);
   close(in);
