@@ -1,8 +1,12 @@
 // The phone's first minutes on a slow network, from a first start: how long each touch waits for what it shows
 // while the site downloads the rest of itself, beside the time that the pictures it had to wait for take alone
-// on the same line, in the same run; and how much of what the line could carry it carried meanwhile.
+// on the same line, in the same run; and how much of what the line could carry it carried meanwhile. Both on
+// Slow 4G as it is named and as Chromium's own tools throttle it.
+// Then a slow phone's processor, in real time: the main thread's work after a touch, early in a new game and
+// after a thousand more touches, beside the same site that looks nothing up ahead.
 //
-//   node bench/phone.js    (after make web; KOLVANE_BUILD names the build folder, build by default)
+//   node bench/phone.js [processor line1 line2]    (after make web; KOLVANE_BUILD names the build folder,
+//                                                   build by default; with none named, all three)
 //
 // Prints the rows of docs/speed.md, and fails if a bound is missed.
 
@@ -12,14 +16,37 @@ import { join } from 'node:path';
 
 import { FOLDER, Site } from '../tests/web/site.js';
 
-// Chromium's Slow 4G.
-const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+// Chromium's Slow 4G, as named, and as its developer tools apply it: they scale the latency by 3.75 and the
+// throughput by 0.9.
+const LINES = [
+  {
+    name: 'Slow 4G',
+    says: '1.6 Mbit/s, 150 ms latency',
+    conditions: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
+  },
+  {
+    name: "the developer tools' Slow 4G",
+    says: '180 kB/s, 562.5 ms latency',
+    conditions: { offline: false, latency: 562.5, downloadThroughput: 1.8e5, uploadThroughput: 0.84375e5 },
+  },
+];
 const ROUNDS = 3;
 const SLOWEST_BOUND = 1.5;
 const MEDIAN_BOUND = 1.1;
 const SHARE_BOUND = 0.5;
 const TOUCHES = chapters('start', 'combine'); // the how-to-play book, the light and the batteries
 const HORIZON_MS = 5000; // as far as the site asks ahead
+// A mid-range phone's processor, as the developer tools slow it down.
+const CPU_SLOWDOWN = 4;
+const TURNS = 8; // of each kind: twice to each wall
+const WARM_UP = 4; // turns, one to each wall, uncounted: the browser compiles the page's scripts as they run
+const MORE_TOUCHES = 1000; // a multiple of four: the turns come back to the same wall
+const AFTER_TOUCH_MS = 1500;
+const QUIET_MS = 300;
+const RESTING_SECONDS = 0.01; // of the main thread's work in a second
+const GROWTH_BOUND = 1.2;
+const BESIDE_OFF_BOUND = 2;
+const LONGEST_TASK_MS = 50;
 
 // A touch with the waits that follow it: the steps that it starts, played on the virtual clock, so that only the
 // network takes time.
@@ -34,14 +61,14 @@ function touches() {
   return found;
 }
 
-// Runs `body` with a tab in a new browser, on a line throttled to Slow 4G.
-async function onSlow4G(site, body) {
+// Runs `body` with a tab in a new browser, on a throttled line.
+async function onLine(site, line, body) {
   const { browser, context, newTab } = await openPhone(site);
   try {
     const tab = await newTab();
     const network = await context.newCDPSession(tab.page);
     await network.send('Network.enable');
-    await network.send('Network.emulateNetworkConditions', SLOW_4G);
+    await network.send('Network.emulateNetworkConditions', line.conditions);
     return await body(tab, network);
   } finally {
     await browser.close();
@@ -52,8 +79,8 @@ async function onSlow4G(site, body) {
 // which had not come before it, and the time from the touch until the last of them came; and the bytes that the
 // line carried over the whole play, beside the time that it took. Game time runs on the virtual clock, so that
 // drawing the frames of a wipe takes none of it: only the network takes time.
-function play(site) {
-  return onSlow4G(site, async (tab, network) => {
+function play(site, line) {
+  return onLine(site, line, async (tab, network) => {
     let bytes = 0;
     const urls = new Map(); // request -> path
     const arrivals = new Map(); // path -> when it came
@@ -92,8 +119,8 @@ function play(site) {
 }
 
 // The yardstick: each touch's own files, fetched side by side and alone, on the same line in a new browser.
-function alone(site, files) {
-  return onSlow4G(site, async (tab) => {
+function alone(site, line, files) {
+  return onLine(site, line, async (tab) => {
     // A page of the site's own that downloads nothing.
     const blank = `${site.url}blank.html`;
     await tab.page.route(blank, (route) => route.fulfill({ contentType: 'text/html', body: '<!DOCTYPE html>' }));
@@ -116,56 +143,189 @@ const median = (values) => {
 };
 const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 
+// The rows of one line.
+async function measureLine(site, line) {
+  const rounds = [];
+  for (let round = 0; round < ROUNDS; ++round) {
+    const beside = await play(site, line);
+    rounds.push({ ...beside, alone: await alone(site, line, beside.waits.map(({ files }) => files)) });
+  }
+  const names = touches().map(({ name }) => name);
+  // A touch counts where it had to wait for the network: for pictures that had not come.
+  const counted = rounds.flatMap(({ waits, alone }) =>
+    waits
+      .map(({ ms, files }, touch) => ({ name: names[touch], ms, alone: alone[touch], files: files.length }))
+      .filter(({ files }) => files > 0),
+  );
+  const ratios = counted.map(({ ms, alone }) => ms / alone);
+  if (ratios.length === 0) throw new Error('no touch waited for the network');
+  const slowest = counted[ratios.indexOf(Math.max(...ratios))];
+  const { downloadThroughput } = line.conditions;
+  const share = median(rounds.map(({ carried, seconds }) => carried / (downloadThroughput * seconds)));
+  const playSeconds = median(rounds.map(({ seconds }) => seconds));
+  const carried = median(rounds.map(({ carried }) => carried));
+  const whole = median(rounds.map(({ whole }) => whole));
+  const touchesMet = median(ratios) <= MEDIAN_BOUND && Math.max(...ratios) <= SLOWEST_BOUND;
+  const rows = [
+    [
+      `each touch from the title through the how-to-play book, the light and the batteries, on ${line.name} (${line.says}) from a first start`,
+      `${seconds(median(counted.map(({ ms }) => ms)))} median wait; slowest ${slowest.name}, ${seconds(slowest.ms)}`,
+      `its own pictures alone: ${seconds(median(counted.map(({ alone }) => alone)))} median; ` +
+        `${slowest.name} ${seconds(slowest.alone)}`,
+      `${median(ratios).toFixed(2)} times median, ${Math.max(...ratios).toFixed(2)} slowest ` +
+        `(${(counted.length / ROUNDS).toFixed(1)} of ${names.length} touches waited for the network; ${ROUNDS} runs)`,
+      `${MEDIAN_BOUND} median, ${SLOWEST_BOUND} slowest`,
+      touchesMet ? 'yes' : '**no**',
+    ],
+    [
+      'what the line carried during that play',
+      `${(carried / 1e6).toFixed(2)} MB in ${playSeconds.toFixed(1)} s, ${(whole / 1e6).toFixed(2)} MB of it in files that came whole`,
+      `${((downloadThroughput * playSeconds) / 1e6).toFixed(2)} MB that it could carry`,
+      `${share.toFixed(2)} of it`,
+      `${SHARE_BOUND}`,
+      share >= SHARE_BOUND ? 'yes' : '**no**',
+    ],
+  ];
+  if (process.env.KOLVANE_BENCH_DETAIL) {
+    for (const { name, ms, alone, files } of counted) {
+      console.log(`${line.name}: ${name}\t${seconds(ms)}\t${seconds(alone)}\t${files} files`);
+    }
+  }
+  return { rows, met: touchesMet && share >= SHARE_BOUND };
+}
+
+// In real time on a phone's processor, with the site all downloaded: the main thread's work in the time after a
+// touch that turns the room, with the site looking ahead and, touch for touch in turn, without; early in a new
+// game, and again after a thousand more touches. And the longest task of the look-ahead.
+async function processor(site) {
+  const { browser, newTab, context } = await openPhone(site, {}, { realTime: true });
+  try {
+    const tab = await newTab();
+    const devtools = await context.newCDPSession(tab.page);
+    await devtools.send('Performance.enable');
+    const slowDown = (rate) => devtools.send('Emulation.setCPUThrottlingRate', { rate });
+    const taskSeconds = async () =>
+      (await devtools.send('Performance.getMetrics')).metrics.find(({ name }) => name === 'TaskDuration').value;
+    await tab.visit();
+    await tab.page.evaluate(() => {
+      // Times each call of the look-ahead, and says when the buttons within reach have all been looked at.
+      const { game, loop } = main;
+      const [ahead, pressAhead, lookAhead] = [game.ahead, game.pressAhead, loop.lookAhead];
+      window.bench = { longest: 0, done: true, off: false };
+      const timed = (call) => (...args) => {
+        const start = performance.now();
+        const result = call.apply(game, args);
+        bench.longest = Math.max(bench.longest, performance.now() - start);
+        return result;
+      };
+      game.ahead = timed(ahead);
+      game.pressAhead = (...args) => {
+        const result = timed(pressAhead)(...args);
+        bench.done = result === null;
+        return result;
+      };
+      loop.lookAhead = () => {
+        if (bench.off) return;
+        bench.done = false;
+        lookAhead.call(loop);
+      };
+    });
+    const press = async (name) => {
+      await until(name, () => tab.reach(name));
+      await tab.touch(name);
+      await tab.settle();
+    };
+    for (const name of touches()
+      .map(({ name }) => name)
+      .slice(0, 4)) {
+      await press(name); // a new game, and its book closed
+    }
+    const everything = Object.keys(JSON.parse(readFileSync(join(FOLDER, 'files.json'))));
+    await until('the whole site', () => tab.page.evaluate((paths) => paths.every((path) => main.downloads.has(path)), everything));
+
+    // Once what came has been taken in, sounds decoded and all, the page rests.
+    const rest = async () => {
+      for (let before = await taskSeconds(); ; ) {
+        await tab.page.waitForTimeout(1000);
+        const after = await taskSeconds();
+        if (after - before < RESTING_SECONDS) return;
+        before = after;
+      }
+    };
+    // Median work after a touch, with the look-ahead and without, turn about.
+    const sample = async () => {
+      const work = { on: [], off: [] };
+      await rest();
+      await slowDown(CPU_SLOWDOWN);
+      for (let touch = 0; touch < WARM_UP + 2 * TURNS; ++touch) {
+        // Each wall is turned to with the look-ahead and without.
+        const off = touch >= WARM_UP && [0, 1, 0, 1, 1, 0, 1, 0][(touch - WARM_UP) % 8] === 1;
+        await tab.page.evaluate((off) => (bench.off = off), off);
+        await until('the look-ahead', () => tab.page.evaluate(() => bench.done));
+        await tab.page.waitForTimeout(QUIET_MS);
+        const before = await taskSeconds();
+        await tab.touch('boR');
+        await tab.page.waitForTimeout(AFTER_TOUCH_MS);
+        if (touch >= WARM_UP) (off ? work.off : work.on).push((await taskSeconds()) - before);
+      }
+      await slowDown(1);
+      return { on: median(work.on) * 1000, off: median(work.off) * 1000 };
+    };
+    const early = await sample();
+    // A player who is stuck turns and turns, the look-ahead off so as not to take all day.
+    await tab.page.evaluate((touches) => {
+      bench.off = true;
+      for (let touch = 0; touch < touches; ++touch) {
+        const point = main.game.reach('boR');
+        main.loop.run(() => main.game.touchDown(point, 1));
+        main.loop.run(() => main.game.touchUp(point, 1));
+      }
+    }, MORE_TOUCHES);
+    await tab.settle();
+    const late = await sample();
+    const longest = await tab.page.evaluate(() => bench.longest);
+    return { early, late, longest };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function measureProcessor(site) {
+  const { early, late, longest } = await processor(site);
+  const ms = (value) => `${value.toFixed(0)} ms`;
+  const grown = late.on / early.on;
+  const besideOff = Math.max(early.on / early.off, late.on / late.off);
+  const met = grown <= GROWTH_BOUND && besideOff <= BESIDE_OFF_BOUND && longest <= LONGEST_TASK_MS;
+  const rows = [
+    [
+      `the main thread's work in the ${AFTER_TOUCH_MS / 1000} s after a touch that turns the room, at ${CPU_SLOWDOWN} times slower processor, early in a new game and after ${MORE_TOUCHES} more touches`,
+      `${ms(early.on)} early, ${ms(late.on)} late; the longest task of the look-ahead ${ms(longest)}`,
+      `without the look-ahead: ${ms(early.off)} early, ${ms(late.off)} late`,
+      `${grown.toFixed(2)} times late against early; ${(early.on / early.off).toFixed(2)} and ` +
+        `${(late.on / late.off).toFixed(2)} times without (median of ${TURNS} touches each)`,
+      `${GROWTH_BOUND} late against early, ${BESIDE_OFF_BOUND} without; no task over ${LONGEST_TASK_MS} ms`,
+      met ? 'yes' : '**no**',
+    ],
+  ];
+  return { rows, met };
+}
+
 async function measure() {
   const site = await Site.start();
   try {
-    const rounds = [];
-    for (let round = 0; round < ROUNDS; ++round) {
-      const beside = await play(site);
-      rounds.push({ ...beside, alone: await alone(site, beside.waits.map(({ files }) => files)) });
-    }
-    const names = touches().map(({ name }) => name);
-    // A touch counts where it had to wait for the network: for pictures that had not come.
-    const counted = rounds.flatMap(({ waits, alone }) =>
-      waits
-        .map(({ ms, files }, touch) => ({ name: names[touch], ms, alone: alone[touch], files: files.length }))
-        .filter(({ files }) => files > 0),
-    );
-    const ratios = counted.map(({ ms, alone }) => ms / alone);
-    if (ratios.length === 0) throw new Error('no touch waited for the network');
-    const slowest = counted[ratios.indexOf(Math.max(...ratios))];
-    const share = median(rounds.map(({ carried, seconds }) => carried / (SLOW_4G.downloadThroughput * seconds)));
-    const playSeconds = median(rounds.map(({ seconds }) => seconds));
-    const carried = median(rounds.map(({ carried }) => carried));
-    const whole = median(rounds.map(({ whole }) => whole));
-    const touchesMet = median(ratios) <= MEDIAN_BOUND && Math.max(...ratios) <= SLOWEST_BOUND;
-    const rows = [
-      [
-        'each touch from the title through the how-to-play book, the light and the batteries, on Slow 4G from a first start',
-        `${seconds(median(counted.map(({ ms }) => ms)))} median wait; slowest ${slowest.name}, ${seconds(slowest.ms)}`,
-        `its own pictures alone: ${seconds(median(counted.map(({ alone }) => alone)))} median; ` +
-          `${slowest.name} ${seconds(slowest.alone)}`,
-        `${median(ratios).toFixed(2)} times median, ${Math.max(...ratios).toFixed(2)} slowest ` +
-          `(${(counted.length / ROUNDS).toFixed(1)} of ${names.length} touches waited for the network; ${ROUNDS} runs)`,
-        `${MEDIAN_BOUND} median, ${SLOWEST_BOUND} slowest`,
-        touchesMet ? 'yes' : '**no**',
-      ],
-      [
-        'what the line carried during that play',
-        `${(carried / 1e6).toFixed(2)} MB in ${playSeconds.toFixed(1)} s, ${(whole / 1e6).toFixed(2)} MB of it in files that came whole`,
-        `${((SLOW_4G.downloadThroughput * playSeconds) / 1e6).toFixed(2)} MB that it could carry`,
-        `${share.toFixed(2)} of it`,
-        `${SHARE_BOUND}`,
-        share >= SHARE_BOUND ? 'yes' : '**no**',
-      ],
+    let met = true;
+    const which = process.argv.slice(2);
+    const parts = [
+      ['processor', () => measureProcessor(site)],
+      ...LINES.map((line, index) => [`line${index + 1}`, () => measureLine(site, line)]),
     ];
-    for (const cells of rows) console.log(`| ${cells.join(' | ')} |`);
-    if (process.env.KOLVANE_BENCH_DETAIL) {
-      for (const { name, ms, alone, files } of counted) {
-        console.log(`${name}\t${seconds(ms)}\t${seconds(alone)}\t${files} files`);
-      }
+    for (const [name, part] of parts) {
+      if (which.length > 0 && !which.includes(name)) continue;
+      const { rows, met: partMet } = await part();
+      for (const cells of rows) console.log(`| ${cells.join(' | ')} |`);
+      met &&= partMet;
     }
-    return touchesMet && share >= SHARE_BOUND;
+    return met;
   } finally {
     site.close();
   }

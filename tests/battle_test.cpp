@@ -12,13 +12,34 @@ using testing::IsSupersetOf;
 
 TEST(Battle, SafeOpensOnTime) {
   Playing p;
-  p.upTo("safe").play("kinkoTE kinkoTEOP");
+  p.upTo("safe").play("kinkoTE kinkoTEOP 0.5");
   const auto calls = p.trace("boL5 60", "");
   EXPECT_THAT(calls,
               IsSupersetOf({"@1500 setPicture ga005H kinOP1", "@3000 playOnce audioSource kinkoAKEaudio",
                             "@7200 play HHaudio", "@12700 stop HHaudio", "@14700 play G2audio",
                             "@15700 setShown BAok true"}));
   EXPECT_TRUE(p.live("BAok")) << "the panel waits";
+}
+
+// 開ける lies on the wheel, and comes in late: a quick second tap on the wheel must not press it unseen.
+TEST(Battle, QuickSecondTapOnTheWheelLeavesThePromptUnanswered) {
+  Playing p;
+  p.upTo("safe").play("kinkoTE");
+  const Point onAccept = p.object("boL5").data->area.centre();
+  ASSERT_TRUE(p.object("kinkoTEOP").data->area.contains(onAccept));
+  const std::string tap = "tap " + std::to_string(onAccept.x) + " " + std::to_string(onAccept.y);
+
+  EXPECT_THAT(p.trace(tap, "lightBELLaudio"), ElementsAre("@0 play lightBELLaudio"))
+      << "the wheel opens the prompt";
+  p.play("0.1");
+  EXPECT_THAT(p.execute("targets"), testing::Not(testing::HasSubstr("boL5")));
+  EXPECT_THAT([&] { p.play("boR5"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is hidden")));
+  EXPECT_THAT(p.trace(tap + "; 20", ""), testing::IsEmpty()) << "the second tap meets nothing";
+  EXPECT_EQ(p.number("KIROpoiYOU11"), 0);
+  EXPECT_TRUE(p.live("boL5") && p.live("boR5")) << "the prompt waits for its answer";
+
+  EXPECT_EQ(p.play(tap + "; 2").picture("ga005H"), "kinOP1") << "once seen, 開ける opens the safe";
 }
 
 TEST(Battle, EachLosingRoadEndsOnceAtItsTime) {
@@ -58,7 +79,7 @@ TEST(Battle, IsWonAfterAContinueAndUpToTheLastMoment) {
   Playing p;
   p.upTo("battle").play("BAok 23 advertClose boGOCONTE 2");
   EXPECT_EQ(p.picture(), "kinkoZEN5");
-  p.play("kinkoTE kinkoTEOP boL5 16 BAok box0 DRBAbo 11.699 box5 DRBAbo2");
+  p.play("kinkoTE kinkoTEOP 0.5 boL5 16 BAok box0 DRBAbo 11.699 box5 DRBAbo2");
   EXPECT_EQ(p.play("2.6").picture("ga005L"), "DRBAX9") << "of two frames due together, the later row stands";
   EXPECT_THAT(p.trace("30", "G2audio"), ElementsAre("@1000 stop G2audio"));
   EXPECT_EQ(p.picture(), "DRBAXu12");

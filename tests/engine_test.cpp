@@ -47,6 +47,65 @@ TEST(Touch, DisabledButtonLooksItAndDoesNothing) {
   EXPECT_FALSE(p.game->engine.timeToNextCall());
 }
 
+// How long from each moment a motion still holds its object invisible: none once it stays so for good.
+TEST(Clips, KnowHowLongTheyHoldAnObjectUnseen) {
+  const Motion late{{{0, {0}}, {180, {0}}, {460, {1}, Ease::kBack}}};
+  const Motion fadeIn{{{0, {0}}, {400, {1}, Ease::kOut}}};
+  const Motion fadeOut{{{0, {1}}, {400, {0}, Ease::kOut}}};
+  const std::tuple<const Motion*, Millis, std::optional<Millis>> cases[] = {
+      {&late, 0, 180},
+      {&late, 100, 80},
+      {&late, 180, 0},
+      {&late, 600, 0},
+      {&fadeIn, 0, 0},
+      {&fadeOut, 200, 0},
+      {&fadeOut, 400, std::nullopt},
+  };
+  for (const auto& [motion, at, unseen] : cases) EXPECT_EQ(motion->unseenFor(at), unseen) << at;
+}
+
+// A button coming in late is not there for a finger until it begins to show: a touch meets what lies beneath.
+TEST(Touch, ButtonHeldInvisibleByItsClipTakesNoneUntilItShows) {
+  const auto object = [](std::string name, Rect area) {
+    ObjectData data;
+    data.name = std::move(name);
+    data.rect = data.area = area;
+    data.shown = true;
+    data.press = "w" + data.name;
+    data.clips = {{"in", Motion{{{0, {0}}, {180, {0}}, {460, {1}}}}}, {"at once", Motion{{{0, {1}}}}}};
+    return data;
+  };
+  const std::vector<ObjectData> layout{object("under", {0, 0, 400, 400}),
+                                       object("late", {100, 100, 100, 100})};
+  Stage stage(layout);
+  const Point onLate{150, 150};
+  const auto targets = [&] {
+    std::vector<std::string> names;
+    for (const Target& target : stage.targets()) names.push_back(target.object->data->name);
+    return names;
+  };
+  ASSERT_EQ(stage.liveButtonAt(onLate)->data->name, "late");
+
+  stage.playClip(1, "in", 1000);
+  EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "under");
+  EXPECT_THAT(targets(), ElementsAre("under"));
+  EXPECT_EQ(stage.untilSeen(1000), 180);
+  stage.passTime(1179);
+  EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "under") << "still unseen";
+  stage.passTime(1180);
+  EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "late") << "it begins to show";
+  EXPECT_THAT(targets(), ElementsAre("under", "late"));
+  EXPECT_EQ(stage.untilSeen(1180), 0);
+
+  stage.playClip(1, "in", 2000);
+  stage.playClip(1, "at once", 2050);
+  EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "late") << "a clip that shows it ends the wait";
+  stage[1].shown = false;
+  stage.playClip(1, "in", 3000);
+  stage[1].shown = true;
+  EXPECT_EQ(stage.liveButtonAt(onLate)->data->name, "late") << "played while hidden, it landed at its end";
+}
+
 TEST(Clips, EaseAndStayAndLandAtOnceOnHiddenObjects) {
   Playing p;
   p.play("TBK 1.05");

@@ -207,7 +207,9 @@ class Collector {
   }
 
   void loseAndAsk(std::string_view attack, const std::string& block, int record) {
-    p.play("kinkoTE kinkoTEOP boL5 16 BAok").play(attack).play("DRBAbo 10 advertClose boGOz 4 TAP 2 TAP 2");
+    p.play("kinkoTE kinkoTEOP 0.5 boL5 16 BAok")
+        .play(attack)
+        .play("DRBAbo 10 advertClose boGOz 4 TAP 2 TAP 2");
     hear(block, record);
     p.play("boGOCONTE 2");
   }
@@ -247,7 +249,7 @@ TEST(Hints, AllTwentyAreHeardOnTheWayToAFullScore) {
   c.ask("19", 28);
   p.play("boR").play(kDown).play("kinkoZ");
   c.loseAndAsk("box5", "21", 30);
-  p.play("kinkoTE kinkoTEOP boL5 16 BAok box0 DRBAbo 1 box5 DRBAbo2 4 kinkoZ Skeybo batu");
+  p.play("kinkoTE kinkoTEOP 0.5 boL5 16 BAok box0 DRBAbo 1 box5 DRBAbo2 4 kinkoZ Skeybo batu");
   c.ask("22", 31);
   c.openBook();
   p.play("mbookNO3");

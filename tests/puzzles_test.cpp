@@ -182,7 +182,7 @@ TEST(Puzzles, RoomAndSafeNumberTheirStatesDifferently) {
 TEST(Puzzles, SlotsWorkAgainHoweverThePromptIsLeft) {
   for (const char* leave : {"boR5", "boS"}) {
     Playing p;
-    EXPECT_FALSE(p.upTo("safe").play("kinkoTE kinkoTEOP").live("box0"));
+    EXPECT_FALSE(p.upTo("safe").play("kinkoTE kinkoTEOP 0.5").live("box0"));
     EXPECT_TRUE(p.play(leave).live("box0"));
   }
 }

@@ -7,6 +7,25 @@ namespace kolvane {
 GameDirector::GameDirector(Platform& platform, Settings settings)
     : platform(platform), settings(std::move(settings)) {}
 
+// The fields come by their names; the rest of the state is listed here. The tables and chains stay: they are
+// made alike from the same scene.
+void GameDirector::takeStateOf(const Script& other) {
+  Script::takeStateOf(other);
+  const auto& from = dynamic_cast<const GameDirector&>(other);
+  for (size_t value = 0; value < savedValues.size(); ++value)
+    savedValues[value].written = from.savedValues[value].written;
+  boxWritten = from.boxWritten;
+  sequenceHoldsRoom = from.sequenceHoldsRoom;
+  detailViewOpen = from.detailViewOpen;
+  roomEnabled = from.roomEnabled;
+  playerHadRoom = from.playerHadRoom;
+  viewSteps = from.viewSteps;
+  ifViewStepsDropped = from.ifViewStepsDropped;
+  safePromptOpen = from.safePromptOpen;
+  awaitedLine = from.awaitedLine;
+  recordsPanelCovered = from.recordsPanelCovered;
+}
+
 // The tables hold references, so they are made once the scene has bound them.
 void GameDirector::onSceneLoaded() {
   listSavedValues();

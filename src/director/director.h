@@ -35,6 +35,7 @@ class GameDirector final : public Progress,
   void onSceneStart() override;
   void onAppPause(bool pauseStatus) override;
   void onEventEnd() override;
+  void takeStateOf(const Script& other) override;
 
  private:
   using Name = std::string_view;
@@ -169,8 +170,8 @@ class GameDirector final : public Progress,
   bool roomEnabled = false;    // its buttons answer: the player is in the room, and nothing locks it
   bool playerHadRoom = false;  // as the event that runs now began
   bool playerHasRoom() const { return roomEnabled || (detailViewOpen && !sequenceHoldsRoom); }
-  std::vector<Name> viewSteps;               // pending steps that make sense only in the view on screen
-  std::function<void()> ifViewStepsDropped;  // what they would have done besides drawing
+  std::vector<Name> viewSteps;  // pending steps that make sense only in the view on screen
+  void (GameDirector::*ifViewStepsDropped)() = nullptr;  // what they would have done besides drawing
   void defineWalls();
   void setRoomEnabled(bool enabled);
   void holdRoom();
@@ -275,6 +276,7 @@ class GameDirector final : public Progress,
   void turnWheel(int wheel, int by);
   void showWheels();
   void clearWheels();
+  void forgetWheels();
 
   // ---- puzzles/basement.cpp, statues.cpp, safe.cpp ----
   OPERATIONS(whazimebo, tikajo, wraitoON, wkbotan, wkboPUSE);

@@ -46,6 +46,21 @@ void Engine::run(const Operation& operation) {
   store_.commit();
 }
 
+void Engine::takeStateOf(const Engine& other) {
+  stage_.takePosesOf(other.stage_);
+  store_.takeValuesOf(other.store_);
+  volumes_ = other.volumes_;
+  now_ = other.now_;
+  calls_.clear();
+  for (const TimedCall& call : other.calls_)
+    calls_.push_back({call.due, script_->findOperation(call.operation->name)});
+  paused_ = other.paused_;
+  changed_ = true;
+  finger_ = other.finger_;
+  held_ = other.held_ == nullptr ? nullptr : &stage_.objects()[other.held_ - other.stage_.objects().data()];
+  script_->takeStateOf(*other.script_);
+}
+
 // ---- Touches ----
 
 void Engine::touchDown(Point point, int64_t finger) {
@@ -88,9 +103,11 @@ void Engine::advance(GameTime elapsed) {
     const TimedCall call = calls_.front();
     calls_.erase(calls_.begin());
     now_ = call.due;
+    stage_.passTime(now_);
     run(*call.operation);
   }
   now_ = until;
+  stage_.passTime(now_);
 }
 
 void Engine::pause() {

@@ -31,6 +31,11 @@ class Engine final : public Platform {
   void resume();
   void run(const Operation& operation);
 
+  // Goes on from where another engine on the same scene stands, with a script of the same kind: its stage,
+  // store, clock, timed calls and held button, and its script's state. The names of what it shows may then be
+  // the other's, which must outlive them. Nothing is played or committed.
+  void takeStateOf(const Engine& other);
+
   // ---- For the host ----
   GameTime now() const { return now_; }
   bool paused() const { return paused_; }

@@ -18,10 +18,15 @@ float eased(Ease ease, float t) {
   return t;
 }
 
+// The first key after `elapsed`, or the end.
+auto keyAfter(const std::vector<Motion::Key>& keys, Millis elapsed) {
+  return std::find_if(keys.begin(), keys.end(), [&](const Motion::Key& key) { return key.at > elapsed; });
+}
+
 }  // namespace
 
 Pose Motion::poseAt(Millis elapsed) const {
-  const auto to = std::find_if(keys.begin(), keys.end(), [&](const Key& key) { return key.at > elapsed; });
+  const auto to = keyAfter(keys, elapsed);
   if (to == keys.end()) return keys.back().pose;
   if (to == keys.begin()) return to->pose;
   const Key& from = *(to - 1);
@@ -31,6 +36,16 @@ Pose Motion::poseAt(Millis elapsed) const {
     return from.pose.*part + (to->pose.*part - from.pose.*part) * t;
   };
   return {std::clamp(mix(&Pose::opacity), 0.F, 1.F), mix(&Pose::scale), mix(&Pose::x), mix(&Pose::y)};
+}
+
+std::optional<Millis> Motion::unseenFor(Millis elapsed) const {
+  auto to = keyAfter(keys, elapsed);
+  const Key* from = to == keys.begin() ? &*to : &*(to - 1);
+  if (from->pose.opacity > 0) return 0;
+  for (; to != keys.end(); from = &*to++) {
+    if (to->pose.opacity > 0) return std::max(from->at - elapsed, 0);
+  }
+  return std::nullopt;
 }
 
 }  // namespace kolvane

@@ -1,6 +1,7 @@
 // An animation of an object's opacity, scale and offset.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/references.h"
@@ -23,6 +24,9 @@ struct Motion {
 
   Millis length() const { return keys.back().at; }
   Pose poseAt(Millis elapsed) const;
+  // How long from `elapsed` it is held invisible, as a button that comes in late is at first: 0 while it
+  // shows or begins to, none if it stays invisible for good.
+  std::optional<Millis> unseenFor(Millis elapsed) const;
 };
 
 }  // namespace kolvane

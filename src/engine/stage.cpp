@@ -101,7 +101,20 @@ bool Stage::playClip(int id, std::string_view clip, GameTime now) {
   object.motion = &found->second;
   object.motionStart = object.shown ? now : now - object.motion->length();
   object.leaving = takesAway(clip);
+  object.unseen = object.unseenFor(now) != 0;
   return true;
+}
+
+void Stage::passTime(GameTime now) {
+  for (StageObject& object : objects_) object.unseen = object.unseenFor(now) != 0;
+}
+
+Millis Stage::untilSeen(GameTime now) const {
+  Millis longest = 0;
+  for (const StageObject& object : objects_) {
+    if (object.shown && object.isButton()) longest = std::max(longest, object.unseenFor(now).value_or(0));
+  }
+  return longest;
 }
 
 bool Stage::isMoving(GameTime now) const {
@@ -153,8 +166,7 @@ DrawList Stage::drawList(GameTime now, const StageObject* held) const {
     if (!object.shown) continue;
     Pose pose;
     if (object.motion != nullptr) {
-      pose = object.motion->poseAt(
-          static_cast<Millis>(std::min<GameTime>(now - object.motionStart, object.motion->length())));
+      pose = object.motion->poseAt(object.intoMotion(now));
     }
     Colour look;
     if (!object.enabled) {

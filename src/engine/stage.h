@@ -1,6 +1,7 @@
 // The scene's objects as they are now: what is drawn, and what a finger meets.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@ struct StageObject {
   bool shown;
   bool enabled = true;
   bool leaving = false;  // its last clip takes it away, so it takes no touches
+  bool unseen = false;   // its clip holds it invisible for now, so it takes none either
   std::string_view picture;
   Colour tint;
   std::string text;
@@ -28,9 +30,15 @@ struct StageObject {
   GameTime motionStart = 0;
 
   bool isButton() const { return !data->press.empty(); }
-  bool stopsTouches() const { return shown && !leaving && (isButton() || data->blocks); }
+  bool stopsTouches() const { return shown && !leaving && !unseen && (isButton() || data->blocks); }
   bool isLive() const { return stopsTouches() && isButton() && enabled; }
   bool isMoving(GameTime now) const { return motion != nullptr && now < motionStart + motion->length(); }
+  Millis intoMotion(GameTime now) const {
+    return static_cast<Millis>(std::min<GameTime>(now - motionStart, motion->length()));
+  }
+  std::optional<Millis> unseenFor(GameTime now) const {
+    return motion == nullptr ? 0 : motion->unseenFor(intoMotion(now));
+  }
 };
 
 // A button that can be pressed now, and a point where it can.
@@ -44,12 +52,17 @@ class Stage {
   explicit Stage(const std::vector<ObjectData>& layout, const PicturesWithEnds& ends = {});
 
   StageObject& operator[](int id) { return objects_.at(id); }
+  // Puts every object as it stands on another stage of the same scene.
+  void takePosesOf(const Stage& other) { objects_ = other.objects_; }
   std::span<const StageObject> objects() const { return objects_; }
   int idOf(std::string_view name) const;  // Object::kEmpty if there is none
   const StageObject* find(std::string_view name) const;
 
   // False if the object has no such clip.
   bool playClip(int id, std::string_view clip, GameTime now);
+  // As time passes, a button that its clip held invisible comes within reach.
+  void passTime(GameTime now);
+  Millis untilSeen(GameTime now) const;  // until the last shown button that is held invisible comes in
   bool isMoving(GameTime now) const;
 
   const StageObject* liveButtonAt(Point point) const;

@@ -18,6 +18,12 @@ class Store {
   void commit();
   // The storage refused the last commit, and what it refused is still to be kept.
   bool refused() const { return refused_; }
+  // All that another store holds, and what its storage has yet to hear of: for this one's storage to hear.
+  void takeValuesOf(const Store& other) {
+    entries_ = other.entries_;
+    written_ = other.written_;
+    refused_ = other.refused_;
+  }
 
  private:
   struct Entry {

@@ -73,6 +73,16 @@ class Script {
   virtual void onAppPause(bool /*pauseStatus*/) {}
   virtual void onEventEnd() {}  // after each operation that a touch or a timed call ran, before the commit
 
+  // Takes every value of another script of the same kind, bound to the same scene, so that this one goes on
+  // from where that one stands. A reference takes the other's thing and keeps its own name.
+  virtual void takeStateOf(const Script& other) {
+    auto theirs = other.fields_.begin();
+    for (Field& mine : fields_) {
+      std::visit([&](auto* value) { take(*value, *std::get<decltype(value)>(theirs->value)); }, mine.value);
+      ++theirs;
+    }
+  }
+
   const std::deque<Field>& fields() const { return fields_; }
   const std::deque<Operation>& operations() const { return operations_; }
 
@@ -133,6 +143,15 @@ class Script {
   Field& lastField() { return fields_.back(); }
 
  private:
+  template <class T>
+  static void take(T& value, const T& other) {
+    if constexpr (requires { value.bind(other); }) {
+      value.bind(other);
+    } else {
+      value = other;
+    }
+  }
+
   std::deque<Field> fields_;
   std::deque<Operation> operations_;
   std::unordered_map<std::string_view, const Operation*> operationsByName_;

@@ -136,8 +136,10 @@ void GameDirector::turnWheel(int wheel, int by) {
 void GameDirector::wclose() {
   sound(denOFFaudio);
   runInView(switchingOff);
-  ifViewStepsDropped = [this] { bo_c.fill(0); };
+  ifViewStepsDropped = &GameDirector::forgetWheels;
 }
+
+void GameDirector::forgetWheels() { bo_c.fill(0); }
 
 void GameDirector::enter() {
   if (bo_c.members != kPassword) {

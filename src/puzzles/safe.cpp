@@ -8,7 +8,7 @@ void GameDirector::defineSafe() {
   clockTurning = defineChain({
       Step{"monitaonnezi0", ga001, tokei25, tokei1audio, {500}}.then([this] {
         holdRoom();
-        ifViewStepsDropped = [this] { releaseRoom(); };
+        ifViewStepsDropped = &GameDirector::releaseRoom;
       }),
       Step{"monitaonnezi1", ga001, tokei3, silent, {1000}}.then([this] {
         ifViewStepsDropped = nullptr;

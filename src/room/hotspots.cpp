@@ -110,7 +110,7 @@ void GameDirector::runInView(const Chain& chain) {
 void GameDirector::dropViewSteps() {
   cancel(viewSteps);
   viewSteps.clear();
-  if (const auto finish = std::exchange(ifViewStepsDropped, nullptr)) finish();
+  if (const auto finish = std::exchange(ifViewStepsDropped, nullptr)) (this->*finish)();
 }
 
 }  // namespace kolvane

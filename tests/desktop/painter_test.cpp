@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <webp/decode.h>
 #include <webp/encode.h>
 
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "hosts/desktop/picture_file.h"
+#include "playing.h"
 #include "screen.h"
 
 namespace kolvane {
@@ -163,6 +166,32 @@ TEST_F(Painting, KeepsAnyLineInsideItsLabel) {
     }
     EXPECT_THAT(inked, Each(testing::AllOf(testing::Ge(50U), testing::Lt(250U))));
     EXPECT_TRUE(text.size() != 60 || inked.size() > 100);
+  }
+}
+
+// The battle's frames cover the stage, so the painter decodes none that lies under them: a frame that let the
+// one below show through would have that decoded too, and be late. Each road of the battle, from the safe.
+TEST(BattleFrames, AreOpaqueToTheirEdges) {
+  const AssetFolder assets = AssetFolder::locate();
+  std::set<std::string> frames;
+  for (const std::string road : {"BAok 21", "BAok DRBAbo 7", "BAok box5 DRBAbo 8", "BAok box0 DRBAbo 12",
+                                 "BAok box0 DRBAbo 0.45 DRBAbo2 6", "BAok box0 DRBAbo 0.45 box5 DRBAbo2 5"}) {
+    Playing p;
+    p.upTo("safe");
+    for (const std::string& call : p.trace("kinkoTE kinkoTEOP boL5 15.7 " + road, "setPicture ga005")) {
+      frames.insert(call.substr(call.rfind(' ') + 1));
+    }
+  }
+  EXPECT_GT(frames.size(), 100U);
+  for (const std::string& frame : frames) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(assets.picture(frame), std::ios::binary).rdbuf();
+    WebPBitstreamFeatures features{};
+    ASSERT_EQ(WebPGetFeatures(reinterpret_cast<const uint8_t*>(bytes.view().data()), bytes.view().size(),
+                              &features),
+              VP8_STATUS_OK)
+        << frame;
+    EXPECT_FALSE(features.has_alpha) << frame;
   }
 }
 

@@ -143,7 +143,7 @@ class Solver {
   void beatDragon() {
     if (!done("ga006KO")) {
       use("ライト２");
-      p_.play("kinkoZ kinkoTE kinkoTEOP boL5 16 BAok DRBAbo 1");
+      p_.play("kinkoZ kinkoTE kinkoTEOP 0.5 boL5 16 BAok DRBAbo 1");
       use("ロケットパンチ");
       p_.play("DRBAbo2 4");
     }

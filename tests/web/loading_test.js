@@ -335,3 +335,18 @@ phoneTest('読み込み中 counts its delay from the start of a wait that is mad
   await tab.page.clock.runFor(300);
   assert(!(await tab.shows('waiting')));
 });
+
+phoneTest('what an answer that comes in late would show is asked for ahead, before it can be pressed', async ({ tab }) => {
+  await tab.visit();
+  await tab.play(chapters('start', 'safe'));
+  await tab.play('press kinkoTE; press kinkoTEOP'); // on the virtual clock, no game time has passed since
+  assert.equal(await tab.reach('boL5'), null, '開ける is not yet seen');
+  const ahead = await tab.page.evaluate(() => {
+    const pictures = [];
+    for (let button = 0, found; (found = main.game.pressAhead(button, 1, 5000)); ++button) {
+      pictures.push(...found.flatMap(({ pictures }) => pictures));
+    }
+    return pictures;
+  });
+  assert(ahead.includes('kinOP1'), 'the safe door that 開ける opens');
+});

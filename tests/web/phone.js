@@ -42,8 +42,8 @@ export async function until(what, condition) {
 }
 
 // A browser that has never seen the site, with a phone's screen and a virtual clock. Close its `browser`.
-// `device` changes the phone. A set-up that fails closes the browser itself.
-export async function openPhone(site, device = {}) {
+// `device` changes the phone; `realTime` leaves the clock alone. A set-up that fails closes the browser itself.
+export async function openPhone(site, device = {}, { realTime = false } = {}) {
   const browser = await chromium.launch({
     executablePath: process.env.KOLVANE_CHROMIUM ?? '/usr/bin/chromium',
     args: FLAGS,
@@ -52,8 +52,10 @@ export async function openPhone(site, device = {}) {
     const phone = { viewport: SCREEN, deviceScaleFactor: 3, isMobile: true, hasTouch: true, ...device };
     const context = await browser.newContext(phone);
     context.setDefaultTimeout(PATIENCE_MS);
-    await context.clock.install({ time: 0 });
-    await context.clock.pauseAt(PATIENCE_MS);
+    if (!realTime) {
+      await context.clock.install({ time: 0 });
+      await context.clock.pauseAt(PATIENCE_MS);
+    }
     const newTab = async () => new Tab(await context.newPage(), site);
     return { browser, context, newTab };
   } catch (error) {

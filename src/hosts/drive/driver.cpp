@@ -192,7 +192,7 @@ void Driver::press(std::string_view name) {
   const StageObject& button = object(name);
   requireForeground();
   if (!button.isButton()) fail(name, "is no button");
-  if (!button.shown || button.leaving) fail(name, "is hidden");
+  if (!button.shown || button.leaving || button.unseen) fail(name, "is hidden");
   if (!button.enabled) fail(name, "is disabled");
   const std::optional<Point> point = game_.engine.stage().reach(button);
   if (!point) fail(name, "is covered");

@@ -2,11 +2,9 @@
 
 #include <emscripten/bind.h>
 
-#include <functional>
 #include <optional>
-#include <variant>
 
-#include "game/game.h"
+#include "game/look_ahead.h"
 
 namespace kolvane {
 namespace {
@@ -37,11 +35,20 @@ val toScript(const DrawItem& item) {
   return object;
 }
 
+val toScript(const LookAhead::Found& found);
+
 template <class T>
 val toScript(const std::vector<T>& items) {
   val array = val::array();
   for (const T& item : items) array.call<void>("push", toScript(item));
   return array;
+}
+
+val toScript(const LookAhead::Found& found) {
+  val names = val::object();
+  names.set("pictures", toScript(found.pictures));
+  names.set("sounds", toScript(found.sounds));
+  return names;
 }
 
 class Page final : public Host, public Storage {
@@ -56,10 +63,10 @@ class Page final : public Host, public Storage {
   }
   void stopSource(int source) override { page_["speaker"].call<void>("stopSource", source); }
   void openUrl(std::string_view url) override { page_.call<void>("openUrl", toScript(url)); }
-  bool networkReachable() override { return reachable.emplace_back(page_.call<bool>("networkReachable")); }
+  bool networkReachable() override { return reachable = page_.call<bool>("networkReachable"); }
 
   SavedValues load() override {
-    loaded.clear();
+    SavedValues loaded;
     for (const val& entry : emscripten::vecFromJSArray<val>(page_["save"].call<val>("load"))) {
       loaded.emplace(entry[0].as<std::string>(), entry[1].as<int>());
     }
@@ -72,142 +79,11 @@ class Page final : public Host, public Storage {
     return page_["save"].call<bool>("commit", values);
   }
 
-  // What the game has been told, so that it can be told again.
-  SavedValues loaded;
-  std::vector<bool> reachable;
+  bool reachable = true;  // as the game was last told; the look-ahead is told the same
 
  private:
   val page_;
 };
-
-// Plays the game again on a copy that nobody sees or hears, from the same save with the same events, and then
-// runs the copy ahead: a chain of timed steps that a touch starts shows its pictures and plays its sounds
-// there first, so that the page can ask for all of them at once. The whole game plays so in milliseconds.
-class Rehearsal final : public Host, public Storage {
- public:
-  Rehearsal(const SceneData& scene, const Page& page) : scene_(scene), page_(page) {}
-
-  struct Touch {
-    enum { kDown, kUp, kCancel } kind;
-    Point point;
-    int finger;
-  };
-  struct Advance {
-    GameTime elapsed;
-  };
-  struct Pause {
-    bool paused;
-  };
-  using Event = std::variant<Touch, Advance, Pause>;
-
-  void add(Event event) {
-    if (auto* advance = std::get_if<Advance>(&event); advance != nullptr && !events_.empty()) {
-      // Time passes the same way in one step as in many: each call runs at its own time.
-      if (auto* last = std::get_if<Advance>(&events_.back())) {
-        last->elapsed += advance->elapsed;
-        return;
-      }
-    }
-    events_.push_back(event);
-  }
-
-  struct Ahead {
-    std::vector<std::string> pictures, sounds;
-  };
-
-  // What the steps that fall due within `horizon` will show and play, in their order.
-  Ahead ahead(GameTime horizon) {
-    Game copy(scene_, *this, *this);
-    replay(copy.engine);
-    return runAhead(copy.engine, horizon);
-  }
-
-  // The same for a press of the `index`th button that a finger can reach now, in the stage's order, with what
-  // the press itself shows, and then for each of `presses` in a row while the button stays within reach: a
-  // dial turns on under a quick finger, a page after a page. Nothing once there are no more buttons.
-  std::optional<std::vector<Ahead>> pressAhead(size_t index, size_t presses, GameTime horizon) {
-    Game copy(scene_, *this, *this);
-    replay(copy.engine);
-    const std::vector<Target> targets = copy.engine.stage().targets();
-    if (index >= targets.size()) return std::nullopt;
-    std::vector<Ahead> each;
-    for (std::optional<Point> at = targets[index].at; at && each.size() < presses;
-         at = copy.engine.stage().reach(*targets[index].object)) {
-      each.push_back(runAhead(copy.engine, horizon, [&] { copy.engine.tap(*at); }));
-    }
-    return each;
-  }
-
-  void playEffect(std::string_view sound, float /*volume*/) override { hear(sound); }
-  void playSource(int /*source*/, std::string_view sound, bool /*loop*/, float /*volume*/) override {
-    hear(sound);
-  }
-  bool networkReachable() override {
-    const std::vector<bool>& told = page_.reachable;
-    return asked_ < told.size() ? told[asked_++] : told.empty() || told.back();
-  }
-  SavedValues load() override { return page_.loaded; }
-  bool commit(const SavedValues& /*changed*/) override { return true; }
-
- private:
-  void replay(Engine& engine) {
-    asked_ = 0;
-    engine.start();
-    for (const Event& event : events_) std::visit([&](const auto& e) { apply(engine, e); }, event);
-  }
-
-  Ahead runAhead(Engine& engine, GameTime horizon, const std::function<void()>& first = {}) {
-    Ahead ahead;
-    heard_ = &ahead.sounds;
-    const auto look = [&] {
-      for (const DrawItem& item : engine.drawList()) {
-        if (item.kind == DrawItem::Kind::kPicture) note(ahead.pictures, item.content);
-      }
-    };
-    if (first) {
-      first();
-      look();
-    }
-    const GameTime end = engine.now() + horizon;
-    for (auto wait = engine.timeToNextCall(); wait && engine.now() + *wait <= end;
-         wait = engine.timeToNextCall()) {
-      engine.advance(*wait);
-      look();
-    }
-    heard_ = nullptr;
-    return ahead;
-  }
-
-  static void apply(Engine& engine, const Touch& touch) {
-    switch (touch.kind) {
-      case Touch::kDown: engine.touchDown(touch.point, touch.finger); break;
-      case Touch::kUp: engine.touchUp(touch.point, touch.finger); break;
-      case Touch::kCancel: engine.cancelTouch(); break;
-    }
-  }
-  static void apply(Engine& engine, const Advance& advance) { engine.advance(advance.elapsed); }
-  static void apply(Engine& engine, const Pause& pause) { pause.paused ? engine.pause() : engine.resume(); }
-
-  static void note(std::vector<std::string>& names, std::string_view name) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
-  }
-  void hear(std::string_view sound) {
-    if (heard_ != nullptr) note(*heard_, sound);
-  }
-
-  const SceneData& scene_;
-  const Page& page_;
-  std::vector<Event> events_;
-  size_t asked_ = 0;                           // of the page's answers on the network, those told again
-  std::vector<std::string>* heard_ = nullptr;  // while running ahead
-};
-
-val toScript(const Rehearsal::Ahead& ahead) {
-  val names = val::object();
-  names.set("pictures", toScript(ahead.pictures));
-  names.set("sounds", toScript(ahead.sounds));
-  return names;
-}
 
 // Times cross as doubles: a script has no 64-bit integers.
 class WebGame {
@@ -215,39 +91,23 @@ class WebGame {
   explicit WebGame(val page) : page_(std::move(page)) {}
 
   void start() { engine_.start(); }
-  void touchDown(Point point, int finger) {
-    engine_.touchDown(point, finger);
-    rehearsal_.add(Rehearsal::Touch{Rehearsal::Touch::kDown, point, finger});
-  }
-  void touchUp(Point point, int finger) {
-    engine_.touchUp(point, finger);
-    rehearsal_.add(Rehearsal::Touch{Rehearsal::Touch::kUp, point, finger});
-  }
-  void cancelTouch() {
-    engine_.cancelTouch();
-    rehearsal_.add(Rehearsal::Touch{Rehearsal::Touch::kCancel, {}, 0});
-  }
-  void advance(double elapsed) {
-    engine_.advance(static_cast<GameTime>(elapsed));
-    rehearsal_.add(Rehearsal::Advance{static_cast<GameTime>(elapsed)});
-  }
-  void pause() {
-    engine_.pause();
-    rehearsal_.add(Rehearsal::Pause{true});
-  }
-  void resume() {
-    engine_.resume();
-    rehearsal_.add(Rehearsal::Pause{false});
-  }
+  void touchDown(Point point, int finger) { engine_.touchDown(point, finger); }
+  void touchUp(Point point, int finger) { engine_.touchUp(point, finger); }
+  void cancelTouch() { engine_.cancelTouch(); }
+  void advance(double elapsed) { engine_.advance(static_cast<GameTime>(elapsed)); }
+  void pause() { engine_.pause(); }
+  void resume() { engine_.resume(); }
 
   // The pictures and sounds of the steps due within `horizon` milliseconds: { pictures, sounds }.
-  val ahead(double horizon) { return toScript(rehearsal_.ahead(static_cast<GameTime>(horizon))); }
+  val ahead(double horizon) { return toScript(lookAhead_.ahead(static_cast<GameTime>(horizon))); }
 
-  // The same for each of `presses` in a row of the `index`th button within reach, or null once there are no
-  // more: [{ pictures, sounds }, ...].
-  val pressAhead(size_t index, size_t presses, double horizon) {
-    const std::optional<std::vector<Rehearsal::Ahead>> ahead =
-        rehearsal_.pressAhead(index, presses, static_cast<GameTime>(horizon));
+  // The same for each of `presses` in a row of a button within reach, or null once there are no more there:
+  // [{ pictures, sounds }, ...]. `path` holds its place in the stage's order of the buttons within reach,
+  // after the places of those pressed once each before it: [2] is the third button on the screen, [2, 0] the
+  // first of those that it brings within reach.
+  val pressAhead(val path, size_t presses, double horizon) {
+    const std::optional<std::vector<LookAhead::Found>> ahead = lookAhead_.pressAhead(
+        emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon));
     return ahead ? toScript(*ahead) : val::null();
   }
   bool takeChange() { return engine_.takeChange(); }
@@ -292,7 +152,7 @@ class WebGame {
   const SceneData scene_ = loadScene(kSceneFolder);
   Game game_{scene_, page_, page_};
   Engine& engine_ = game_.engine;
-  Rehearsal rehearsal_{scene_, page_};
+  LookAhead lookAhead_{scene_, game_, [this] { return page_.reachable; }};
   struct Shown {
     Rect area;
     const ObjectData* button;  // null for one that only stops touches

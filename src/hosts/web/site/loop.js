@@ -95,39 +95,57 @@ export class Loop {
   // and not each picture only once a step draws it.
   // Then, one button at a time between events, what a press of each that a finger can reach would show and
   // play, and what pressing it again and again would: that is fetched before the rest, the first press of
-  // every button before the second of any.
+  // every button before the second of any. Then the same for the buttons that each of them brings within
+  // reach, such as a close-up's, so that they are there by the time it opens.
   lookAhead() {
     const { pictures, sounds } = this.#game.ahead(HORIZON_MS);
     this.#pictures.fetch(pictures);
     this.#expectSounds(sounds);
 
     const turn = ++this.#reachTurn;
-    const presses = Array.from({ length: PRESSES_AHEAD }, () => ({ pictures: [], sounds: [] }));
+    const levels = [0, 1].map(() => Array.from({ length: PRESSES_AHEAD }, () => ({ pictures: [], sounds: [] })));
     const found = () => ({
-      pictures: presses.flatMap(({ pictures }) => pictures),
-      sounds: presses.flatMap(({ sounds }) => sounds),
+      pictures: levels.flat().flatMap(({ pictures }) => pictures),
+      sounds: levels.flat().flatMap(({ sounds }) => sounds),
     });
+    const seen = { pictures: new Set(), sounds: new Set() };
+    let buttons = 0; // within reach now, once counted
+    // Each button on the screen, and then each that one of them brings.
+    const nextAfter = ([first, brought], more) => {
+      if (brought === undefined) {
+        if (more) return [first + 1];
+        buttons = first;
+        return buttons > 0 ? [0, 0] : null;
+      }
+      if (more) return [first, brought + 1];
+      return first + 1 < buttons ? [first + 1, 0] : null;
+    };
     // Until all the buttons have been looked at, what the last screen's would show is still wanted after.
-    const look = (button) => {
+    const look = (path) => {
       if (turn !== this.#reachTurn || this.#stopped) return;
-      const ahead = this.#game.pressAhead(button, PRESSES_AHEAD, HORIZON_MS);
-      if (!ahead) {
+      const ahead = this.#game.pressAhead(path, PRESSES_AHEAD, HORIZON_MS);
+      // Only what no other press would show: most buttons show what others do, and asking again costs.
+      const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
+      if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
+        ahead.forEach(({ pictures, sounds }, press) => {
+          levels[path.length - 1][press].pictures.push(...fresh(pictures, seen.pictures));
+          levels[path.length - 1][press].sounds.push(...fresh(sounds, seen.sounds));
+        });
+        const { pictures, sounds } = found();
+        this.#fetchFirst({
+          pictures: [...pictures, ...this.#reach.pictures],
+          sounds: [...sounds, ...this.#reach.sounds],
+        });
+      }
+      const next = nextAfter(path, ahead !== null);
+      if (next) {
+        soon(() => look(next));
+      } else {
         this.#reach = found();
         this.#fetchFirst(this.#reach);
-        return;
       }
-      ahead.forEach(({ pictures, sounds }, press) => {
-        presses[press].pictures.push(...pictures);
-        presses[press].sounds.push(...sounds);
-      });
-      const { pictures, sounds } = found();
-      this.#fetchFirst({
-        pictures: [...pictures, ...this.#reach.pictures],
-        sounds: [...sounds, ...this.#reach.sounds],
-      });
-      soon(() => look(button + 1));
     };
-    soon(() => look(0));
+    soon(() => look([0]));
   }
 
   #passTime() {

@@ -1,0 +1,138 @@
+// The look-ahead goes on from the game as it stands. It must find what a copy of the game played again from
+// its first start finds, the way the site once looked ahead, at every step of a whole game.
+
+#include <gmock/gmock.h>
+
+#include "game/look_ahead.h"
+#include "playing.h"
+
+namespace kolvane {
+namespace {
+
+using testing::Contains;
+
+constexpr GameTime kHorizon = 5000;
+constexpr size_t kPresses = 4;
+
+// The game played again from its first start with the same commands, on a copy that only listens.
+class Replay final : public Host {
+ public:
+  explicit Replay(const std::vector<std::string>& commands) {
+    game.engine.start();
+    for (const std::string& command : commands) Driver(game).execute(command);
+  }
+
+  // What the steps due within the horizon show and play, after `first`.
+  LookAhead::Found runAhead(const std::function<void()>& first = {}) {
+    Engine& engine = game.engine;
+    LookAhead::Found found;
+    heard_ = &found.sounds;
+    const auto look = [&] {
+      for (const DrawItem& item : engine.drawList()) {
+        if (item.kind == DrawItem::Kind::kPicture) note(found.pictures, item.content);
+      }
+    };
+    if (first) {
+      first();
+      look();
+    }
+    const GameTime end = engine.now() + kHorizon;
+    for (auto wait = engine.timeToNextCall(); wait && engine.now() + *wait <= end;
+         wait = engine.timeToNextCall()) {
+      engine.advance(*wait);
+      look();
+    }
+    heard_ = nullptr;
+    return found;
+  }
+
+  std::optional<std::vector<LookAhead::Found>> pressAhead(size_t index) {
+    if (const Millis wait = game.engine.stage().untilSeen(game.engine.now()); wait > 0)
+      game.engine.advance(wait);
+    const std::vector<Target> targets = game.engine.stage().targets();
+    if (index >= targets.size()) return std::nullopt;
+    std::vector<LookAhead::Found> each;
+    for (std::optional<Point> at = targets[index].at; at && each.size() < kPresses;
+         at = game.engine.stage().reach(*targets[index].object)) {
+      each.push_back(runAhead([&] { game.engine.tap(*at); }));
+    }
+    return each;
+  }
+
+  void playEffect(std::string_view sound, float /*volume*/) override { hear(sound); }
+  void playSource(int /*source*/, std::string_view sound, bool /*loop*/, float /*volume*/) override {
+    hear(sound);
+  }
+
+  MemoryStorage storage;
+  Game game{realScene(), *this, storage};
+
+ private:
+  static void note(std::vector<std::string>& names, std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+  }
+  void hear(std::string_view sound) {
+    if (heard_ != nullptr) note(*heard_, sound);
+  }
+  std::vector<std::string>* heard_ = nullptr;
+};
+
+TEST(LookAhead, FindsWhatAReplayOfTheWholeGameFindsAtEveryStep) {
+  Playing live;
+  // One copy is kept from look to look, as the site keeps it, and shows what a look leaves behind; every
+  // other step, a new one shows what a look fails to take from the game.
+  LookAhead kept(realScene(), *live.game);
+  std::optional<LookAhead> fresh;
+  std::vector<std::string> played;
+  size_t looks = 0;
+  const auto compare = [&] {
+    SCOPED_TRACE("after " + (played.empty() ? "the start" : played.back()) + ", step " +
+                 std::to_string(played.size()));
+    LookAhead& ahead = played.size() % 2 == 0 ? fresh.emplace(realScene(), *live.game) : kept;
+    EXPECT_EQ(ahead.ahead(kHorizon), Replay(played).runAhead());
+    for (size_t button = 0;; ++button) {
+      const auto found = ahead.pressAhead({button}, kPresses, kHorizon);
+      ASSERT_EQ(found, Replay(played).pressAhead(button)) << "button " << button;
+      if (!found) break;
+      ++looks;
+    }
+  };
+  compare();
+  for (const Chapter& chapter : walkthrough()) {
+    for (const std::string& command : chapter.commands) {
+      live.execute(command);
+      played.push_back(command);
+      compare();
+    }
+  }
+  EXPECT_GT(looks, played.size() * 3);
+}
+
+// Behind the button that opens a close-up lie the buttons of the close-up: the letter box's dials, each
+// turned four times, are found from the view that shows the box before it is opened.
+TEST(LookAhead, FindsWhatTheButtonsOfACloseUpWouldShowFromTheButtonThatOpensIt) {
+  Playing live;
+  live.upTo("light").play("boL; bohako");
+  LookAhead ahead(realScene(), *live.game);
+  const std::vector<Target> targets = live.game->engine.stage().targets();
+  const auto opener = std::find_if(targets.begin(), targets.end(), [](const Target& target) {
+    return target.object->data->name == "kbohako";
+  });
+  ASSERT_NE(opener, targets.end());
+  const size_t index = opener - targets.begin();
+
+  std::vector<std::string> shown;
+  for (size_t button = 0;; ++button) {
+    const auto found = ahead.pressAhead({index, button}, kPresses, kHorizon);
+    if (!found) break;
+    for (const LookAhead::Found& press : *found)
+      shown.insert(shown.end(), press.pictures.begin(), press.pictures.end());
+  }
+  EXPECT_FALSE(ahead.pressAhead({targets.size()}, kPresses, kHorizon));
+  EXPECT_FALSE(ahead.pressAhead({index, 1000}, kPresses, kHorizon));
+  live.play("kbohako");
+  for (int press = 1; press <= 4; ++press) EXPECT_THAT(shown, Contains(live.play("bo1I").picture("meta1")));
+}
+
+}  // namespace
+}  // namespace kolvane
