@@ -68,12 +68,13 @@ export class Loop {
     }
   }
 
-  // A touch that comes while the game waits for a picture is kept, and given once the screen shows what it
-  // waited for and every touch kept before it has been given. It was made on the screen that the player saw:
+  // A touch that comes while the game waits for a picture to come is kept, and given once the screen shows what
+  // it waited for and every touch kept before it has been given (one that comes while a picture that is there
+  // is only being decoded goes to the game at once, as the wait is short). It was made on the screen that the player saw:
   // a press at `at` whose button is no longer there by its turn is dropped, never given to what now lies
   // under it. With `lookAhead`, the look-ahead follows, once for all the touches given together.
   touch(give, { at = null, lookAhead = false } = {}) {
-    if (this.#kept.length > 0 || this.held) {
+    if (this.#kept.length > 0 || this.awaitsDownload) {
       this.#kept.push({ give, at, lookAhead, button: at && this.#game.shownButtonAt(at) });
       return this.run();
     }
