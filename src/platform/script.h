@@ -40,6 +40,7 @@ enum class Role {
   kLasting,  // kept in the store; survives a new game
   kPrivate,  // takes no value from the scene
   kUnused,   // a picture or sound that the scene need not have
+  kFixed,    // takes its value from the scene, and nothing writes it after: a copy of the game has it already
 };
 
 struct Field {
@@ -78,7 +79,9 @@ class Script {
   virtual void takeStateOf(const Script& other) {
     auto theirs = other.fields_.begin();
     for (Field& mine : fields_) {
-      std::visit([&](auto* value) { take(*value, *std::get<decltype(value)>(theirs->value)); }, mine.value);
+      if (mine.role != Role::kFixed) {
+        std::visit([&](auto* value) { take(*value, *std::get<decltype(value)>(theirs->value)); }, mine.value);
+      }
       ++theirs;
     }
   }
