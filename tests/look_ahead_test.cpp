@@ -90,10 +90,15 @@ TEST(LookAhead, FindsWhatAReplayOfTheWholeGameFindsAtEveryStep) {
                  std::to_string(played.size()));
     LookAhead& ahead = played.size() % 2 == 0 ? fresh.emplace(realScene(), *live.game) : kept;
     EXPECT_EQ(ahead.ahead(kHorizon), Replay(played).runAhead());
+    // Each look says how many buttons there are, and there are no more.
+    size_t buttons = 0;
     for (size_t button = 0;; ++button) {
-      const auto found = ahead.pressAhead({button}, kPresses, kHorizon);
+      const auto found = ahead.pressAhead({button}, kPresses, kHorizon, &buttons);
       ASSERT_EQ(found, Replay(played).pressAhead(button)) << "button " << button;
-      if (!found) break;
+      if (!found) {
+        EXPECT_EQ(button, buttons);
+        break;
+      }
       ++looks;
     }
   };
@@ -156,9 +161,13 @@ TEST(LookAhead, FindsWhatTheButtonsOfACloseUpWouldShowFromTheButtonThatOpensIt) 
   const size_t index = opener - targets.begin();
 
   std::vector<std::string> shown;
+  size_t dials = 0;
   for (size_t button = 0;; ++button) {
-    const auto found = ahead.pressAhead({index, button}, kPresses, kHorizon);
-    if (!found) break;
+    const auto found = ahead.pressAhead({index, button}, kPresses, kHorizon, &dials);
+    if (!found) {
+      EXPECT_EQ(button, dials);
+      break;
+    }
     for (const LookAhead::Found& press : *found)
       shown.insert(shown.end(), press.pictures.begin(), press.pictures.end());
   }

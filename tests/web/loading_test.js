@@ -253,8 +253,8 @@ phoneTest('what an answer that comes in late would show is asked for ahead, befo
   assert.equal(await tab.reach('boL5'), null, '開ける is not yet seen');
   const ahead = await tab.page.evaluate(() => {
     const pictures = [];
-    for (let button = 0, found; (found = main.game.pressAhead(button, 1, 5000)); ++button) {
-      pictures.push(...found.flatMap(({ pictures }) => pictures));
+    for (let button = 0, found; (found = main.game.pressAhead([button], 1, 5000)); ++button) {
+      pictures.push(...found.presses.flatMap(({ pictures }) => pictures));
     }
     return pictures;
   });

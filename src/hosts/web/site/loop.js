@@ -6,10 +6,13 @@ const PICTURES_AHEAD = 6;
 const HORIZON_MS = 5000; // covers a cover transition and what it opens
 const PRESSES_AHEAD = 4; // of a button in a row: a dial's every letter
 
-// Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands.
+// Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands. One
+// channel carries them all, in their order.
+const channel = new MessageChannel();
+const actions = [];
+channel.port1.onmessage = () => actions.shift()();
 function soon(action) {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => action();
+  actions.push(action);
   channel.port2.postMessage(null);
 }
 
@@ -23,6 +26,7 @@ export class Loop {
   #fetchFirst;
   #reachTurn = 0; // counts the screens whose buttons were looked at
   #reach = { pictures: [], sounds: [] }; // what the buttons of the last screen looked at all through would show
+  #lookingAhead = false; // at the buttons within reach
   #clock = performance.now(); // the engine has had the time up to here
   #list = [];
   #frameDue = false;
@@ -44,6 +48,11 @@ export class Loop {
 
   get held() {
     return this.#missing.length > 0;
+  }
+
+  // Whether the buttons within reach are still being looked at, one between events.
+  get lookingAhead() {
+    return this.#lookingAhead;
   }
 
   // The screen may be long out of date, and a touch would land on something that the player has not seen.
@@ -84,6 +93,7 @@ export class Loop {
     this.#expectSounds(sounds);
 
     const turn = ++this.#reachTurn;
+    this.#lookingAhead = true;
     const levels = [0, 1].map(() => Array.from({ length: PRESSES_AHEAD }, () => ({ pictures: [], sounds: [] })));
     const found = () => ({
       pictures: levels.flat().flatMap(({ pictures }) => pictures),
@@ -91,20 +101,23 @@ export class Loop {
     });
     const seen = { pictures: new Set(), sounds: new Set() };
     let buttons = 0; // within reach now, once counted
-    // Each button on the screen, and then each that one of them brings.
-    const nextAfter = ([first, brought], more) => {
+    // Each button on the screen, and then each that one of them brings: each look says how many there are
+    // where it looked, so that none asks past the last.
+    const nextAfter = ([first, brought], ahead) => {
+      const more = (index) => ahead !== null && index + 1 < ahead.buttons;
       if (brought === undefined) {
-        if (more) return [first + 1];
-        buttons = first;
+        if (more(first)) return [first + 1];
+        buttons = ahead === null ? first : first + 1;
         return buttons > 0 ? [0, 0] : null;
       }
-      if (more) return [first, brought + 1];
+      if (more(brought)) return [first, brought + 1];
       return first + 1 < buttons ? [first + 1, 0] : null;
     };
     // Until all the buttons have been looked at, what the last screen's would show is still wanted after.
     const look = (path) => {
       if (turn !== this.#reachTurn || this.#stopped) return;
-      const ahead = this.#game.pressAhead(path, PRESSES_AHEAD, HORIZON_MS);
+      const looked = this.#game.pressAhead(path, PRESSES_AHEAD, HORIZON_MS);
+      const ahead = looked?.presses ?? null;
       // Only what no other press would show: most buttons show what others do, and asking again costs.
       const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
       if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
@@ -118,12 +131,13 @@ export class Loop {
           sounds: [...sounds, ...this.#reach.sounds],
         });
       }
-      const next = nextAfter(path, ahead !== null);
+      const next = nextAfter(path, looked);
       if (next) {
         soon(() => look(next));
       } else {
         this.#reach = found();
         this.#fetchFirst(this.#reach);
+        this.#lookingAhead = false;
       }
     };
     soon(() => look([0]));
