@@ -208,18 +208,25 @@ async function processor(site) {
       (await devtools.send('Performance.getMetrics')).metrics.find(({ name }) => name === 'TaskDuration').value;
     await tab.visit();
     await tab.page.evaluate(() => {
-      // Times each call of the look-ahead, and leaves it out while it is off.
+      // Times the look-ahead's tasks, and leaves it out while it is off: the look that a touch starts, and each
+      // task of looks at the buttons within reach, from its first look to its end.
       const { game, loop } = main;
       const [ahead, pressAhead, lookAhead] = [game.ahead, game.pressAhead, loop.lookAhead];
-      window.bench = { longest: 0, off: false };
-      const timed = (call) => (...args) => {
+      window.bench = { longest: 0, off: false, since: null };
+      const took = (start) => (bench.longest = Math.max(bench.longest, performance.now() - start));
+      game.ahead = (...args) => {
         const start = performance.now();
-        const result = call.apply(game, args);
-        bench.longest = Math.max(bench.longest, performance.now() - start);
+        const result = ahead.apply(game, args);
+        took(start);
         return result;
       };
-      game.ahead = timed(ahead);
-      game.pressAhead = timed(pressAhead);
+      game.pressAhead = (...args) => {
+        if (bench.since === null) {
+          bench.since = performance.now();
+          queueMicrotask(() => (took(bench.since), (bench.since = null)));
+        }
+        return pressAhead.apply(game, args);
+      };
       loop.lookAhead = () => bench.off || lookAhead.call(loop);
     });
     const press = async (name) => {

@@ -5,6 +5,7 @@ import { setNotice } from './notices.js';
 const PICTURES_AHEAD = 6;
 const HORIZON_MS = 5000; // covers a cover transition and what it opens
 const PRESSES_AHEAD = 4; // of a button in a row: a dial's every letter
+const LOOKS_MS = 4; // of looks ahead in a row, which a touch or a frame may have to wait for
 
 // Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands. One
 // channel carries them all, in their order.
@@ -83,7 +84,7 @@ export class Loop {
 
   // After a touch: all that its chain of timed steps will show and play is asked for at once, side by side,
   // and not each picture only once a step draws it.
-  // Then, one button at a time between events, what a press of each that a finger can reach would show and
+  // Then, a few buttons at a time between events, what a press of each that a finger can reach would show and
   // play, and what pressing it again and again would: that is fetched before the rest, the first press of
   // every button before the second of any. Then the same for the buttons that each of them brings within
   // reach, such as a close-up's, so that they are there by the time it opens.
@@ -114,33 +115,42 @@ export class Loop {
       return first + 1 < buttons ? [first + 1, 0] : null;
     };
     // Until all the buttons have been looked at, what the last screen's would show is still wanted after.
-    const look = (path) => {
+    // Looks follow one another for a few milliseconds in one task, which then asks for what they found.
+    const lookFrom = (path) => {
       if (turn !== this.#reachTurn || this.#stopped) return;
-      const looked = this.#game.pressAhead(path, PRESSES_AHEAD, HORIZON_MS);
-      const ahead = looked?.presses ?? null;
-      // Only what no other press would show: most buttons show what others do, and asking again costs.
-      const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
-      if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
-        ahead.forEach(({ pictures, sounds }, press) => {
-          levels[path.length - 1][press].pictures.push(...fresh(pictures, seen.pictures));
-          levels[path.length - 1][press].sounds.push(...fresh(sounds, seen.sounds));
-        });
-        const { pictures, sounds } = found();
-        this.#fetchFirst({
-          pictures: [...pictures, ...this.#reach.pictures],
-          sounds: [...sounds, ...this.#reach.sounds],
-        });
-      }
-      const next = nextAfter(path, looked);
+      const start = performance.now();
+      let foundFresh = false;
+      let next = path;
+      do {
+        const looked = this.#game.pressAhead(next, PRESSES_AHEAD, HORIZON_MS);
+        const ahead = looked?.presses ?? null;
+        // Only what no other press would show: most buttons show what others do, and asking again costs.
+        const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
+        if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
+          ahead.forEach(({ pictures, sounds }, press) => {
+            levels[next.length - 1][press].pictures.push(...fresh(pictures, seen.pictures));
+            levels[next.length - 1][press].sounds.push(...fresh(sounds, seen.sounds));
+          });
+          foundFresh = true;
+        }
+        next = nextAfter(next, looked);
+      } while (next && performance.now() - start < LOOKS_MS);
       if (next) {
-        soon(() => look(next));
+        if (foundFresh) {
+          const { pictures, sounds } = found();
+          this.#fetchFirst({
+            pictures: [...pictures, ...this.#reach.pictures],
+            sounds: [...sounds, ...this.#reach.sounds],
+          });
+        }
+        soon(() => lookFrom(next));
       } else {
         this.#reach = found();
         this.#fetchFirst(this.#reach);
         this.#lookingAhead = false;
       }
     };
-    soon(() => look([0]));
+    soon(() => lookFrom([0]));
   }
 
   #passTime() {
