@@ -1,6 +1,8 @@
 // The list of what the build baked, and what the game finds at start.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+constexpr uid_t kNobody = 65534;
 
 std::string contentsOf(const fs::path& file) {
   std::ostringstream bytes;
@@ -33,6 +37,8 @@ class BakedAssets : public testing::Test {
     write(assets.font(), std::string(3000, 'f') + "end of the font");
     write(assets.picture("DRBA2"), picture);
     write(assets.scene() / "scene.toml", "[scene]\nwidth = 720\n");
+    fs::create_directories(assets.scene() / "layout");
+    write(assets.scene() / "layout/10-wall1.toml", "[[objects]]\nname = \"ga001\"\n");
     assets.listBaked();
   }
 
@@ -88,6 +94,55 @@ TEST_F(BakedAssets, PassAsBakedAndNameEachFileChangedSince) {
     write(file, baked);
     EXPECT_EQ(problems(), "") << name;
   }
+}
+
+// However the install is damaged, the check ends at once and tells what it found.
+TEST_F(BakedAssets, NameWhatIsNoPlainFileCannotBeReadOrWasNotBaked) {
+  using Spoil = std::function<void(const fs::path&)>;
+  const Spoil pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+  const Spoil loop = [](const fs::path& file) { fs::create_symlink(file.filename(), file); };
+  const Spoil folder = [](const fs::path& file) { fs::create_directory(file); };
+  const Spoil table = [](const fs::path& file) { write(file, "[[objects]]\nname = \"cover\"\n"); };
+  constexpr const char* kDamaged = "assets are damaged:";
+  constexpr const char* kLoop = "assets cannot be read:";
+  const struct {
+    const char* file;
+    Spoil spoil;
+    const char* said;
+  } cases[] = {
+      {"baked.txt", pipe, kDamaged},
+      {"baked.txt", loop, kLoop},
+      {"baked.txt", folder, kDamaged},
+      {"scene/scene.toml", pipe, kDamaged},
+      {"font.ttf", loop, kLoop},
+      {"scene/layout/20-stray.toml", table, kDamaged},
+      {"scene/layout/20-stray.toml", pipe, kDamaged},
+      {"scene/layout/20-stray.toml", loop, kDamaged},
+      {"scene/more", folder, kDamaged},
+      {"pictures/stray.webp", table, kDamaged},
+  };
+  for (const auto& [name, spoil, said] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path file = assets.root / name;
+    const bool baked = fs::exists(file);
+    if (baked) fs::rename(file, scratch / "kept");
+    spoil(file);
+    const std::string reason = said == kLoop ? " (Too many levels of symbolic links)" : "";
+    EXPECT_THAT(problems(), HasSubstr(said + ("\n  " + file.string()) + reason));
+    fs::remove(file);
+    if (baked) fs::rename(scratch / "kept", file);
+    EXPECT_EQ(problems(), "");
+  }
+}
+
+TEST_F(BakedAssets, AListThatCannotBeReadIsNotCalledMissing) {
+  for (const fs::path& folder : {scratch / "", assets.root}) fs::permissions(folder, fs::perms::all);
+  fs::permissions(assets.baked(), fs::perms::none);
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);  // permissions do not bind root
+  const std::string said = problems();
+  ASSERT_EQ(seteuid(user), 0);
+  EXPECT_EQ(said, "assets cannot be read:\n  " + assets.baked().string() + " (Permission denied)");
 }
 
 TEST_F(BakedAssets, AreCheckedOnlyInThePartsAsked) {

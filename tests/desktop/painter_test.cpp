@@ -178,7 +178,7 @@ TEST(BattleFrames, AreOpaqueToTheirEdges) {
                                  "BAok box0 DRBAbo 0.45 DRBAbo2 6", "BAok box0 DRBAbo 0.45 box5 DRBAbo2 5"}) {
     Playing p;
     p.upTo("safe");
-    for (const std::string& call : p.trace("kinkoTE kinkoTEOP boL5 15.7 " + road, "setPicture ga005")) {
+    for (const std::string& call : p.trace("kinkoTE kinkoTEOP 0.5 boL5 15.7 " + road, "setPicture ga005")) {
       frames.insert(call.substr(call.rfind(' ') + 1));
     }
   }

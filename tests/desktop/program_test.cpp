@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -208,6 +209,50 @@ TEST_F(ProgramOnScreen, NamesAnAssetDamagedSinceTheBuildAndLeavesTheSaveAlone) {
     EXPECT_FALSE(fs::exists(save));
     fs::remove(asset);
     fs::create_symlink(fs::canonical(AssetFolder::locate().root / name), asset);
+  }
+}
+
+// What a player can mend comes first, and in Japanese: never a library's words alone, and never a wait on a
+// pipe. A table that the build did not bake is refused, whatever it holds.
+TEST_F(ProgramOnScreen, SaysThatTheInstallIsDamagedHoweverItIs) {
+  const fs::path program = copyOf(GAME_PROGRAM);
+  using Spoil = std::function<void(const fs::path&)>;
+  const Spoil pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+  const Spoil loop = [](const fs::path& file) { fs::create_symlink(file.filename(), file); };
+  const Spoil cover = [](const fs::path& file) {
+    std::ofstream(file) << "[[objects]]\nname = \"cover\"\nrect = [0, 0, 720, 1280]\nfill = \"#000000\"\n";
+  };
+  const Spoil cutShort = [](const fs::path& file) {
+    const std::string bytes(100, 'f');
+    std::ofstream(file, std::ios::binary) << bytes;
+  };
+  const struct {
+    const char* file;
+    Spoil spoil;
+    const char* said;
+  } cases[] = {
+      {"baked.txt", pipe, "assets are damaged:"},
+      {"scene/layout/99-stray.toml", pipe, "assets are damaged:"},
+      {"scene/layout/99-stray.toml", cover, "assets are damaged:"},
+      {"font.ttf", cutShort, "assets are damaged:"},
+      {"pictures/DRBA2.webp", loop, "assets cannot be read:"},
+  };
+  for (const auto& [name, spoil, said] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path asset = scratch / "assets" / name;
+    const bool baked = fs::exists(asset);
+    fs::remove(asset);  // the link to the build's own
+    spoil(asset);
+    const Outcome outcome = refused({program, "--save", save});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output,
+                HasSubstr("kolvane: インストールされたゲームのファイルが、壊れているか足りません。\n"
+                          "ゲームをインストールし直してください。\n"
+                          "The installed game is damaged or incomplete. Install it again.\n" +
+                          (said + ("\n  " + asset.string()))));
+    EXPECT_FALSE(fs::exists(save));
+    fs::remove(asset);
+    if (baked) fs::create_symlink(fs::canonical(AssetFolder::locate().root / name), asset);
   }
 }
 

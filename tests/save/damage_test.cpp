@@ -3,14 +3,17 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "disk_waits.h"
 #include "save_folder.h"
 
 namespace kolvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr size_t kPage = 4096;
 const SavedValues kProgress = {{"door", 1}, {"item12[3]", -7}, {"lamp", 0}, {"score", 0x41424344}};
@@ -105,17 +108,50 @@ TEST_F(Damage, WithNoGoodCopyBothAreKeptAndTheGameStartsAfresh) {
   EXPECT_EQ(bytesOf(beside(copy, ".damaged-1")), "two");
 }
 
-TEST_F(Damage, DuringPlayNothingIsLost) {
+// The game in play is newer than the copy, so it is what takes the damaged file's place.
+TEST_F(Damage, DuringPlayNothingIsLostAndThePlayerIsToldSo) {
+  for (const std::string damage : {"scribble", ""}) {
+    SCOPED_TRACE(damage.empty() ? "emptied" : damage);
+    clear();
+    SqliteStorage storage = storageAt(save);
+    storage.load();
+    storage.commit({{"a", 1}});
+    putBytes(save, damage);
+    EXPECT_TRUE(storage.commit({{"b", 2}}));
+    EXPECT_EQ(bytesOf(aside(1)), damage);
+    fs::remove(save);
+    EXPECT_TRUE(storage.commit({{"c", 3}}));
+    EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 2}, {"c", 3}}));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_THAT(notices[0], AllOf(HasSubstr("is kept as " + aside(1).string()),
+                                  HasSubstr("nothing of it is lost"), Not(HasSubstr("restored"))));
+    EXPECT_EQ(messages[0],
+              "セーブデータが壊れていたため、いまの状態で保存し直しました。\n"
+              "ここまでの進み具合は失われていません。\n元のファイルは別の名前で残しました。");
+  }
+}
+
+// Only the copy waits for the disk, on a thread of its own: a touch that finds the save damaged, emptied or
+// gone goes on at once.
+TEST_F(Damage, DuringPlayNoTouchWaitsForTheDisk) {
   SqliteStorage storage = storageAt(save);
   storage.load();
-  storage.commit({{"a", 1}});
-  putBytes(save, "scribble");
-  EXPECT_TRUE(storage.commit({{"b", 2}}));
-  EXPECT_EQ(bytesOf(aside(1)), "scribble");
-  fs::remove(save);
-  EXPECT_TRUE(storage.commit({{"c", 3}}));
-  EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 2}, {"c", 3}}));
-  EXPECT_EQ(notices.size(), 1);
+  storage.commit(kProgress);
+  SavedValues values = kProgress;
+  const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+      {"damaged", [&] { putBytes(save, "scribble"); }},
+      {"emptied", [&] { putBytes(save, ""); }},
+      {"deleted", [&] { fs::remove(save); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    damage();
+    const int before = diskWaitsOnThisThread();
+    values["touches"] += 1;
+    EXPECT_TRUE(storage.commit(values));
+    EXPECT_EQ(diskWaitsOnThisThread(), before);
+    EXPECT_EQ(readSave(save).values, values);
+  }
 }
 
 TEST_F(Damage, AHalfWrittenCommitIsUndoneAndIsNoDamage) {

@@ -37,10 +37,14 @@ class SaveFolder : public testing::Test {
   void clear() {
     for (const fs::path& file : fs::directory_iterator(folder)) fs::remove_all(file);
     notices.clear();
+    messages.clear();
   }
 
   SqliteStorage storageAt(const fs::path& file) {
-    return {file, [this](const Notice& notice) { notices.push_back(notice.detail); }};
+    return {file, [this](const Notice& notice) {
+              notices.push_back(notice.detail);
+              messages.push_back(notice.message);
+            }};
   }
 
   // One whole run of the game. Returns what it found at its start.
@@ -57,7 +61,8 @@ class SaveFolder : public testing::Test {
   const fs::path save = folder / "save";
   const fs::path copy = beside(save, kCopySuffix);
   const fs::path journal = beside(save, kJournalSuffix);
-  std::vector<std::string> notices;
+  std::vector<std::string> notices;   // as the terminal has them
+  std::vector<std::string> messages;  // as the player does
 };
 
 }  // namespace kolvane

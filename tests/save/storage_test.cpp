@@ -4,11 +4,13 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <thread>
 
+#include "disk_waits.h"
 #include "playing.h"
 #include "process.h"
 #include "save_folder.h"
@@ -194,6 +196,29 @@ TEST_F(SmallDisk, WhenFullIsReportedOnceAndSavingResumesOnceThereIsRoom) {
   }
   EXPECT_EQ(readSave(save).values, (SavedValues{{"a", 1}, {"b", 1}, {"c", 1}}));
   EXPECT_THAT(notices, ElementsAre(HasSubstr("No space left on device")));
+}
+
+// On a disk that is nearly full, the copy's draft would take the room that the next commit needs for as long
+// as the draft waits for the disk, and so stop the save again and again.
+TEST_F(SmallDisk, TheCopyLeavesTheSaveTheRoomForItsCommits) {
+  if (!mounted_) GTEST_SKIP() << "no disk can be mounted here";
+  SavedValues values;
+  for (int key = 0; key < 100; ++key) values["key" + std::to_string(key)] = key;  // as big as a real save
+  run(values);
+  struct statvfs disk {};
+  ASSERT_EQ(statvfs(folder.c_str(), &disk), 0);
+  constexpr size_t kRoomForACommit = size_t{16} << 10;  // and not for a draft of the copy as well
+  putBytes(folder / "filler", std::string(disk.f_bavail * disk.f_frsize - kRoomForACommit, 'x'));
+  SqliteStorage storage = storageAt(save);
+  storage.load();
+  const SlowDisk slow;
+  for (int touch = 1; touch <= 3; ++touch) {
+    values["touch"] = touch;
+    EXPECT_TRUE(storage.commit(values)) << touch;
+    while (storage.copying() && !slow.waiting()) std::this_thread::yield();
+  }
+  EXPECT_EQ(readSave(save).values, values);
+  EXPECT_THAT(notices, IsEmpty());
 }
 
 // However little room is left, each file is whole or not there.

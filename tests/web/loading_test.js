@@ -246,6 +246,96 @@ phoneTest('a quick finger waits for no letter of the letter box, on a line that 
   }
 });
 
+phoneTest('presses made while the letter box waits for its faces are kept, and open it once they come', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  let stop = holder.run(true);
+  const light = chapters('light', 'batteries');
+  const [dials, open] = [light.indexOf('press bo1I'), light.indexOf('press kaiI')];
+  await tab.visit();
+  await tab.play(chapters('start', 'light') + 'press boL\npress bohako');
+  await stop();
+  const faces = async () => (await tab.contents()).filter((name) => /^[XABCD]0[1-4]$/.test(name)).sort();
+
+  // A second tap on the box, where its first opened the dials, meets on the screen that the player sees no dial.
+  const onTheBoxAndADial = { x: 300, y: 650 };
+  await tab.tap(onTheBoxAndADial);
+  await tab.tap(onTheBoxAndADial);
+  assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the dials wait for their pictures');
+  stop = holder.run(true);
+  await tab.settle();
+  await stop();
+  assert.deepEqual(await faces(), ['X01', 'X02', 'X03', 'X04'], 'the dials are shown, and none turned');
+
+  // The right code, back to back, while every face that it turns to is held.
+  for (const line of light.slice(dials, open).split('\n').filter(Boolean)) await tab.touch(line.split(' ')[1]);
+  await tab.touch('kaiI');
+  assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the presses wait for their faces');
+
+  // The faces come one at a time, each once it is waited for.
+  await sendAwaited(tab, holder);
+  stop = holder.run(false);
+  try {
+    await tab.settle();
+    assert((await tab.contents()).includes('kai01'), 'the box opens');
+  } finally {
+    await stop();
+  }
+});
+
+// In the page: notes each time that 読み込み中 is shown or hidden.
+function noteWaitingNotice() {
+  window.waitingNotice = [];
+  const notice = document.getElementById('waiting');
+  const note = (changes) =>
+    changes.forEach(({ oldValue }) => window.waitingNotice.push(oldValue === null ? 'hidden' : 'shown'));
+  new MutationObserver(note).observe(notice, { attributeFilter: ['hidden'], attributeOldValue: true });
+}
+
+// Sends each held file that the game waits for, until it waits for none.
+async function sendAwaited(tab, holder) {
+  while (await tab.page.evaluate(() => main.loop.awaitsDownload)) {
+    const held = [...holder.held.keys()];
+    const awaited = await tab.page.evaluate((held) => held.filter((path) => main.downloads.isAwaited(path)), held);
+    assert(awaited.length > 0, 'the game waits for a held file');
+    holder.send(awaited[0]);
+    await until(`${awaited[0]} to come`, () => tab.page.evaluate((path) => main.downloads.has(path), awaited[0]));
+    await until('the game to take it', () => tab.page.evaluate(() => !main.loop.held || main.loop.awaitsDownload));
+  }
+}
+
+phoneTest('読み込み中 counts its delay from the start of a wait that is made of short ones', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  const stop = holder.run(true);
+  await tab.visit();
+  await tab.play(chapters('start', 'light') + 'press boL\npress bohako\npress kbohako');
+  await stop();
+  await tab.page.clock.runFor(300);
+  assert(!(await tab.shows('waiting')));
+  await tab.page.evaluate(noteWaitingNotice);
+  const told = () => tab.page.evaluate(() => window.waitingNotice);
+
+  // Each face comes before the next press, and the next press comes sooner than the notice would appear.
+  for (const name of ['bo1I', 'bo1I', 'bo2I']) {
+    await tab.touch(name);
+    assert(await tab.page.evaluate(() => main.loop.awaitsDownload), `${name} waits for its face`);
+    await tab.page.clock.runFor(200);
+    await sendAwaited(tab, holder);
+    await tab.page.clock.runFor(100);
+  }
+  assert.deepEqual(await told(), ['shown'], 'one wait, told from its start');
+  await tab.page.clock.runFor(300);
+  assert.deepEqual(await told(), ['shown', 'hidden'], 'and its end');
+
+  // A press long after the last face starts a wait of its own.
+  await tab.touch('bo3I');
+  assert.deepEqual(await told(), ['shown', 'hidden', 'shown']);
+  await sendAwaited(tab, holder);
+  await tab.page.clock.runFor(300);
+  assert(!(await tab.shows('waiting')));
+});
+
 phoneTest('what an answer that comes in late would show is asked for ahead, before it can be pressed', async ({ tab }) => {
   await tab.visit();
   await tab.play(chapters('start', 'safe'));

@@ -138,12 +138,17 @@ class Tab {
   async touch(name) {
     const point = await this.reach(name);
     assert(point, `${name} cannot be pressed`);
+    // The point may be the very corner of what is free of the button.
+    await this.tap({ x: point.x + 2, y: point.y + 2 });
+  }
+
+  // A point of the 720x1280 canvas, whatever lies there.
+  async tap(point) {
     const { x, y, width, height } = this.area;
     const scale = Math.min(width / 720, height / 1280);
-    // The point may be the very corner of what is free of the button.
     await this.page.touchscreen.tap(
-      x + width / 2 + (point.x + 2 - 720 / 2) * scale,
-      y + height / 2 + (point.y + 2 - 1280 / 2) * scale,
+      x + width / 2 + (point.x - 720 / 2) * scale,
+      y + height / 2 + (point.y - 1280 / 2) * scale,
     );
   }
 

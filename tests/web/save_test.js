@@ -131,12 +131,13 @@ phoneTest('the save equals the game once storage takes writes again after refusi
   assert.deepEqual(tab.errors, []);
 });
 
-// Whether what lies over the middle of the game is the cover, and nothing of the title shows through it.
-const titleHidden = (tab) =>
+// The cover that lies over the middle of the game, and its colour, or null: the canvas itself.
+const topCover = (tab) =>
   tab.page.evaluate(() => {
     const canvas = document.querySelector('canvas').getBoundingClientRect();
     const over = document.elementFromPoint(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2);
-    return over.id === 'notRead' && getComputedStyle(over).backgroundColor === 'rgb(0, 0, 0)';
+    const cover = over.closest('.cover');
+    return cover && { id: cover.id, colour: getComputedStyle(cover).backgroundColor };
   });
 
 phoneTest('a save that could not be read at the start is kept, and the player is told why', async ({ tab }) => {
@@ -147,7 +148,11 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   await tab.page.evaluate(() => sessionStorage.setItem('refuseAll', 'yes'));
   await tab.visit();
   assert(await tab.shows('notRead'), 'at once');
-  assert(await titleHidden(tab), 'the title shows no rate and no continue that were not read');
+  assert.deepEqual(
+    await topCover(tab),
+    { id: 'notRead', colour: 'rgb(0, 0, 0)' },
+    'the title shows no rate and no continue that were not read',
+  );
   await tab.shot('save-not-read');
   await tab.page.evaluate(() => sessionStorage.removeItem('refuseAll'));
   await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#notRead button >> text=再読み込み')]);
@@ -172,6 +177,65 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   await tab.title();
   assert(await tab.reach('start'));
   assert.deepEqual(tab.errors, []);
+});
+
+// In the page, before its scripts: the first read of the save as the page loads fails, while told, and the next
+// ones work.
+function firstReadFails() {
+  if (sessionStorage.getItem('firstReadFails') !== 'yes') return;
+  const getItem = Storage.prototype.getItem;
+  let failed = false;
+  Storage.prototype.getItem = function (key) {
+    if (key === 'kolvane.save' && !failed) {
+      failed = true;
+      throw new DOMException('Access is denied', 'SecurityError');
+    }
+    return getItem.call(this, key);
+  };
+}
+
+phoneTest('a save that only the first read could not reach shows one cover at a time', async ({ tab }) => {
+  await tab.page.addInitScript(firstReadFails);
+  await tab.visit();
+  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+  const saved = await tab.storage();
+  await tab.page.evaluate(() => sessionStorage.setItem('firstReadFails', 'yes'));
+  await tab.visit(); // the title is drawn under the cover
+  assert.equal((await topCover(tab))?.id, 'notRead');
+  assert(!(await tab.shows('unread')) && !(await tab.shows('saveRefused')));
+  assert.deepEqual(await tab.storage(), saved, 'the start writes nothing');
+
+  await tab.page.tap('#notRead button >> text=このまま遊ぶ');
+  assert.equal(await topCover(tab), null, 'the title');
+  await tab.touch('hazimekara');
+  await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));
+  assert.equal((await topCover(tab))?.id, 'unread');
+  assert(!(await tab.shows('notRead')) && !(await tab.shows('otherTab')));
+  assert.deepEqual(await tab.storage(), saved);
+
+  await tab.page.evaluate(() => sessionStorage.removeItem('firstReadFails'));
+  await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#unread button')]);
+  await tab.title();
+  assert(await tab.reach('start'), 'the game can be continued');
+  assert.deepEqual(tab.errors, []);
+});
+
+phoneTest('the menu can be pressed while the player is told that the game cannot be saved', async ({ tab }) => {
+  await tab.page.addInitScript(storageThatRefuses);
+  await tab.page.addInitScript(() => (window.refuseWrites = true));
+  await tab.visit();
+  await tab.play(NEW_GAME);
+  for (const screen of [{ width: 390, height: 844 }, { width: 1280, height: 720 }, { width: 700, height: 1000 }]) {
+    await tab.page.setViewportSize(screen);
+    tab.area = { x: 0, y: 0, ...screen };
+    assert(await tab.shows('saveRefused'), 'the notice stays');
+    await tab.shot(`save-refused-${screen.width}x${screen.height}`);
+    await tab.play('press menu');
+    assert(await tab.reach('menuOFF'), `the menu opens on ${screen.width}x${screen.height}`);
+    await tab.play('press menuOFF');
+  }
+  await tab.page.tap('#saveRefused button');
+  assert(!(await tab.shows('saveRefused')));
 });
 
 phoneTest('going to the title says that the game is saved only while storage takes it', async ({ tab }) => {

@@ -23,9 +23,9 @@ void giveFreedPicturesBack() {
 #endif
 }
 
-// The tables first, as they are read at once.
+// The tables and the font first, as they are read at once.
 SceneData loadCheckedScene(const AssetFolder& assets) {
-  assets.checkBaked({"scene/"});
+  assets.checkBaked({"scene/", "font.ttf"});
   return loadScene(assets.scene());
 }
 
@@ -52,7 +52,7 @@ std::future<void> App::checkAndLoad(const AssetFolder& assets) {
     // Side by side, as each takes tens of milliseconds. A file that is damaged is named as such, whatever
     // its loading made of it.
     std::future<void> checking = std::async(std::launch::async, [&assets] {
-      assets.checkBaked({"font.ttf", "pictures/", "sounds/"});
+      assets.checkBaked({"pictures/", "sounds/"});
     });
     try {
       for (const std::string& name : used.pictures) measurePicture(assets.picture(name));

@@ -1,9 +1,15 @@
 #include "hosts/desktop/asset_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +21,7 @@ namespace fs = std::filesystem;
 constexpr uint64_t kOdd1 = 0x9E3779B185EBCA87, kOdd2 = 0xC2B2AE3D27D4EB4F, kOdd3 = 0x165667B19E3779F9;
 constexpr size_t kLanes = 4, kWord = 8, kStripe = kLanes * kWord;
 constexpr size_t kHexDigits = 2 * kWord;
+constexpr size_t kLongestList = 16 << 20;  // the build's has some 30 kB
 
 uint64_t wordAt(const unsigned char* at) {
   uint64_t word = 0;
@@ -42,18 +49,111 @@ uint64_t checksum(const std::vector<unsigned char>& bytes) {
   return sum ^ (sum >> 32);
 }
 
-// Of the file's first `size` bytes, in hexadecimal; empty if it has fewer, or cannot be read.
-std::string checksumOf(const fs::path& file, uintmax_t size, std::vector<unsigned char>& buffer) {
-  std::ifstream in(file, std::ios::binary);
-  buffer.resize(size);
-  in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size));
-  if (!in || static_cast<uintmax_t>(in.gcount()) != size) return {};
+std::string hexOf(uint64_t sum) {
   std::ostringstream hex;
   hex << std::hex;
   hex.width(static_cast<std::streamsize>(kHexDigits));
   hex.fill('0');
-  hex << checksum(buffer);
+  hex << sum;
   return hex.str();
+}
+
+// What a look at a file, or a reading of it, found.
+struct Found {
+  enum Kind { kPlainFile, kMissing, kNotAPlainFile, kUnreadable };
+  Kind kind;
+  std::string reason{};  // the system's, for one that is unreadable
+};
+
+Found failure(int error) {
+  if (error == ENOENT || error == ENOTDIR) return {Found::kMissing};
+  return {Found::kUnreadable, std::generic_category().message(error)};
+}
+
+Found lookAt(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return failure(errno);
+  return {S_ISREG(status.st_mode) ? Found::kPlainFile : Found::kNotAPlainFile};
+}
+
+// Its first `most` bytes, if it is a plain file. A pipe or a device is looked at and not waited on.
+Found readPlainFile(const fs::path& file, uintmax_t most, std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return failure(errno);
+  struct stat status {};
+  Found found = fstat(in, &status) != 0 ? failure(errno) : Found{Found::kPlainFile};
+  if (found.kind == Found::kPlainFile && !S_ISREG(status.st_mode)) found = {Found::kNotAPlainFile};
+  // A byte more than it has, to find one that grows meanwhile.
+  if (found.kind == Found::kPlainFile)
+    bytes.resize(std::min(most, static_cast<uintmax_t>(status.st_size) + 1));
+  size_t count = 0;
+  while (count < bytes.size()) {
+    const ssize_t got = read(in, &bytes[count], bytes.size() - count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) found = failure(errno);
+    if (got <= 0) break;
+    count += static_cast<size_t>(got);
+  }
+  bytes.resize(count);
+  close(in);
+  return found;
+}
+
+// What is wrong with the files, by kind.
+class Problems {
+ public:
+  void add(const fs::path& file, const Found& found) {
+    switch (found.kind) {
+      case Found::kPlainFile: break;
+      case Found::kMissing: missing_ += "\n  " + file.string(); break;
+      case Found::kNotAPlainFile: damaged(file); break;
+      case Found::kUnreadable: unreadable_ += "\n  " + file.string() + " (" + found.reason + ")"; break;
+    }
+  }
+  void damaged(const fs::path& file) { damaged_ += "\n  " + file.string(); }
+
+  void throwIfAny() const {
+    std::string problems;
+    for (const auto& [heading, files] : {std::pair{"assets are missing:", &missing_},
+                                         {"assets are damaged:", &damaged_},
+                                         {"assets cannot be read:", &unreadable_}}) {
+      if (!files->empty()) problems += (problems.empty() ? "" : "\n") + (heading + *files);
+    }
+    if (!problems.empty()) throw InstallError(problems);
+  }
+
+ private:
+  std::string missing_, damaged_, unreadable_;
+};
+
+// Every file or folder under `part` that the list does not name, or names nothing in.
+void findUnlisted(const fs::path& root, std::string_view part, const std::set<std::string>& listed,
+                  Problems& problems) {
+  const fs::path folder = root / part;
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, error);
+  if (error) {
+    if (error != std::errc::no_such_file_or_directory) problems.add(folder, failure(error.value()));
+    return;
+  }
+  for (; entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (error) break;
+    const std::string name = entry->path().lexically_relative(root).generic_string();
+    std::error_code ignored;
+    if (entry->symlink_status(ignored).type() != fs::file_type::directory) {
+      if (!listed.contains(name)) problems.damaged(entry->path());
+      continue;
+    }
+    const auto next = listed.lower_bound(name + '/');
+    if (next == listed.end() || !next->starts_with(name + '/')) {
+      problems.damaged(entry->path());
+      entry.disable_recursion_pending();
+    }
+  }
+  if (error)
+    problems.add(entry == fs::recursive_directory_iterator() ? folder : entry->path(),
+                 failure(error.value()));
 }
 
 std::string endLine(size_t files) { return "end " + std::to_string(files); }
@@ -64,20 +164,19 @@ AssetFolder AssetFolder::locate() {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
   const fs::path built = folder / "assets";
   const fs::path installed = folder.parent_path() / "share" / "kolvane";
-  if (fs::is_directory(built)) return {built};
-  if (fs::is_directory(installed)) return {installed};
-  throw SceneError("the assets are neither in " + built.string() + " nor in " + installed.string());
+  std::error_code ignored;
+  if (fs::is_directory(built, ignored)) return {built};
+  if (fs::is_directory(installed, ignored)) return {installed};
+  throw InstallError("the assets are neither in " + built.string() + " nor in " + installed.string());
 }
 
 void AssetFolder::require(const Assets& assets) const {
-  std::string missing;
-  const auto need = [&](const fs::path& file) {
-    if (!fs::is_regular_file(file)) missing += "\n  " + file.string();
-  };
+  Problems problems;
+  const auto need = [&](const fs::path& file) { problems.add(file, lookAt(file)); };
   need(font());
   for (const std::string& name : assets.pictures) need(picture(name));
   for (const std::string& name : assets.sounds) need(sound(name));
-  if (!missing.empty()) throw SceneError("assets are missing:" + missing);
+  problems.throwIfAny();
 }
 
 // A line for each file, "SIZE CHECKSUM PATH", in the order of their paths; the last line counts them, so
@@ -90,12 +189,12 @@ void AssetFolder::listBaked() const {
   }
   std::ranges::sort(files);
   std::ostringstream list;
-  std::vector<unsigned char> buffer;
+  std::vector<unsigned char> bytes;
   for (const fs::path& file : files) {
     const uintmax_t size = fs::file_size(root / file);
-    const std::string sum = checksumOf(root / file, size, buffer);
-    if (sum.empty()) throw SceneError("cannot read " + (root / file).string());
-    list << size << ' ' << sum << ' ' << file.generic_string() << '\n';
+    if (readPlainFile(root / file, size, bytes).kind != Found::kPlainFile || bytes.size() != size)
+      throw SceneError("cannot read " + (root / file).string());
+    list << size << ' ' << hexOf(checksum(bytes)) << ' ' << file.generic_string() << '\n';
   }
   list << endLine(files.size()) << '\n';
   std::ofstream out(baked());
@@ -104,10 +203,15 @@ void AssetFolder::listBaked() const {
 }
 
 void AssetFolder::checkBaked(std::initializer_list<std::string_view> parts) const {
-  std::ifstream list(baked());
-  if (!list) throw SceneError("assets are missing:\n  " + baked().string());
-  std::string missing, damaged;
-  std::vector<unsigned char> buffer;
+  Problems problems;
+  std::vector<unsigned char> bytes;
+  const Found found = readPlainFile(baked(), kLongestList, bytes);
+  if (found.kind != Found::kPlainFile) {
+    problems.add(baked(), found);
+    problems.throwIfAny();
+  }
+  std::istringstream list(std::string(bytes.begin(), bytes.end()));
+  std::set<std::string> listed;
   size_t files = 0;
   bool ended = false;
   for (std::string line; !ended && std::getline(list, line);) {
@@ -118,20 +222,25 @@ void AssetFolder::checkBaked(std::initializer_list<std::string_view> parts) cons
     std::string sum, name;
     if (!(fields >> size >> sum) || sum.size() != kHexDigits || !std::getline(fields >> std::ws, name)) break;
     ++files;
+    listed.insert(name);
     if (std::ranges::none_of(parts, [&](std::string_view part) { return name.starts_with(part); })) continue;
     const fs::path file = root / name;
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
-      missing += "\n  " + file.string();
-    } else if (fs::file_size(file, error) != size || checksumOf(file, size, buffer) != sum) {
-      damaged += "\n  " + file.string();
+    const Found baked = readPlainFile(file, size + 1, bytes);  // a byte more, to find one that has grown
+    if (baked.kind != Found::kPlainFile) {
+      problems.add(file, baked);
+    } else if (bytes.size() != size || hexOf(checksum(bytes)) != sum) {
+      problems.damaged(file);
     }
   }
-  if (!ended || list.peek() != std::ifstream::traits_type::eof()) damaged += "\n  " + baked().string();
-  std::string problems;
-  if (!missing.empty()) problems = "assets are missing:" + missing;
-  if (!damaged.empty()) problems += (problems.empty() ? "" : "\n") + ("assets are damaged:" + damaged);
-  if (!problems.empty()) throw SceneError(problems);
+  if (!ended || list.peek() != std::istringstream::traits_type::eof()) {
+    problems.damaged(baked());
+  } else {
+    // What the game reads as a folder is what the build put there.
+    for (const std::string_view part : parts) {
+      if (part.ends_with('/')) findUnlisted(root, part, listed, problems);
+    }
+  }
+  problems.throwIfAny();
 }
 
 }  // namespace kolvane

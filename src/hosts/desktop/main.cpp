@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "hosts/desktop/app.h"
+#include "hosts/desktop/asset_folder.h"
 
 namespace kolvane {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadUsage = 2;
+constexpr const char* kInstallAgain =
+    "インストールされたゲームのファイルが、壊れているか足りません。\n"
+    "ゲームをインストールし直してください。\n"
+    "The installed game is damaged or incomplete. Install it again.\n";
 constexpr const char* kUsage =
     "usage: kolvane [--save FILE] [--help]\n"
     "  --save FILE  keep the game in FILE, not in ~/.local/share/kolvane/save.sqlite\n"
@@ -71,8 +76,11 @@ int main(int argc, char** argv) {
   try {
     kolvane::play(save, seen);
   } catch (const std::exception& error) {
-    std::cerr << "kolvane: " << error.what() << '\n';
-    if (seen) kolvane::showInABox(error.what());
+    // What a player can mend comes first, in the player's own language; the files, for an engineer, after.
+    const bool damaged = dynamic_cast<const kolvane::InstallError*>(&error) != nullptr;
+    const std::string message = (damaged ? kolvane::kInstallAgain : "") + std::string(error.what());
+    std::cerr << "kolvane: " << message << '\n';
+    if (seen) kolvane::showInABox(message.c_str());
     return 1;
   }
 }

@@ -13,19 +13,24 @@ namespace kolvane {
 
 class SaveCopier {
  public:
-  explicit SaveCopier(std::filesystem::path copy);
+  // Of the save at `save`.
+  explicit SaveCopier(const std::filesystem::path& save);
 
   // Returns at once. Newer values overtake those still waiting; the destructor waits for the newest.
   void keep(SavedValues values);
+
+  // Whether values that it was given are still to be written, or are being written.
+  bool busy();
 
  private:
   std::optional<SavedValues> next(const std::stop_token& stop);
   void write(const SavedValues& values) const;
 
-  const std::filesystem::path copy_;
+  const std::filesystem::path save_, copy_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::optional<SavedValues> waiting_;
+  bool writing_ = false;
   std::jthread thread_;  // last, as it uses the others
 };
 

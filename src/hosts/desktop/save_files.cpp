@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,12 +41,13 @@ void writeAll(const Descriptor& out, std::string_view bytes, const fs::path& fil
 // A file's new bytes under a name of their own until they are whole on the disk. Errors name the file.
 class Draft {
  public:
-  Draft(fs::path file, std::string_view bytes) : file_(std::move(file)), name_(beside(file_, kDraftSuffix)) {
+  Draft(fs::path file, std::string_view bytes, Sync sync = Sync::kWait)
+      : file_(std::move(file)), name_(beside(file_, kDraftSuffix)) {
     try {
       fs::remove(name_);
       const Descriptor out(name_, O_WRONLY | O_CREAT | O_EXCL);
       writeAll(out, bytes, file_);
-      checked(fsync(out.number()), file_);
+      if (sync == Sync::kWait) checked(fsync(out.number()), file_);
     } catch (const std::system_error& error) {
       removeDraft();
       throw std::system_error(error.code(), file_.string());
@@ -119,8 +121,17 @@ fs::path asideName(const fs::path& file) {
   }
 }
 
-void replaceFile(const fs::path& file, std::string_view bytes, OldFile old) {
-  Draft draft(file, bytes);
+bool roomForACopy(const fs::path& file) {
+  struct statvfs disk {};
+  if (statvfs(file.parent_path().c_str(), &disk) != 0 || disk.f_frsize == 0) return true;
+  std::error_code missing;
+  const uintmax_t size = fs::file_size(file, missing);
+  const uintmax_t blocks = missing ? 0 : (size + disk.f_frsize - 1) / disk.f_frsize;
+  return disk.f_bavail >= 2 * blocks + 1;
+}
+
+void replaceFile(const fs::path& file, std::string_view bytes, OldFile old, Sync sync) {
+  Draft draft(file, bytes, sync);
   if (old == OldFile::kSetAside) setAside(file);
   for (const std::string_view suffix : kCompanions) fs::remove(beside(file, suffix));
   draft.putInPlace();

@@ -23,11 +23,20 @@ std::string readBytes(const std::filesystem::path& file, size_t most);
 // A name for a damaged file that no other file has.
 std::filesystem::path asideName(const std::filesystem::path& file);
 
+// Whether the disk has room for a new copy of the file and, beside it, for a commit that changes the file
+// whole (its journal takes a block more than the file). True if the disk does not say.
+bool roomForACopy(const std::filesystem::path& file);
+
 enum class OldFile { kDiscard, kSetAside };
 
-// Whenever the process or the power dies, the name leads to the whole old file or the whole new one. A write
-// that fails leaves the old one, and nothing beside it.
-void replaceFile(const std::filesystem::path& file, std::string_view bytes, OldFile old);
+// Whether the new bytes are on the disk before they take the name, which can take a slow disk a good part of
+// a second. Left to the system, a power cut can give the name to a torn file.
+enum class Sync { kWait, kLater };
+
+// Whenever the process dies, and with `Sync::kWait` the power, the name leads to the whole old file or the
+// whole new one. A write that fails leaves the old one, and nothing beside it.
+void replaceFile(const std::filesystem::path& file, std::string_view bytes, OldFile old,
+                 Sync sync = Sync::kWait);
 
 // The same for any file, through its links. One that is not a plain file, such as a device, is written to.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);

@@ -171,13 +171,13 @@ void updateSave(const fs::path& file, const SavedValues& stored, const SavedValu
   commitChanges(db, stored, wanted);
 }
 
-void writeSave(const fs::path& file, const Reading& found, const SavedValues& values) {
+void writeSave(const fs::path& file, const Reading& found, const SavedValues& values, Sync sync) {
   Database db;
   db.run(kSetMark);
   db.run(kSchema);
   commitChanges(db, {}, values);
-  replaceFile(file, db.bytes(),
-              found.condition == Reading::kDamaged ? OldFile::kSetAside : OldFile::kDiscard);
+  replaceFile(file, db.bytes(), found.condition == Reading::kDamaged ? OldFile::kSetAside : OldFile::kDiscard,
+              sync);
 }
 
 }  // namespace kolvane

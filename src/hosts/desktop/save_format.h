@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/host.h"
+#include "hosts/desktop/save_files.h"
 
 namespace kolvane {
 
@@ -25,7 +26,7 @@ Reading readSave(const std::filesystem::path& file);
 // Takes a good save from `stored` to `wanted` in one transaction, or throws a std::runtime_error.
 void updateSave(const std::filesystem::path& file, const SavedValues& stored, const SavedValues& wanted);
 
-// Puts a new save in place of whatever was found, setting a damaged file aside. Waits for the disk.
-void writeSave(const std::filesystem::path& file, const Reading& found, const SavedValues& values);
+// Puts a new save in place of whatever was found, setting a damaged file aside.
+void writeSave(const std::filesystem::path& file, const Reading& found, const SavedValues& values, Sync sync);
 
 }  // namespace kolvane

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRestored = "セーブデータが壊れていたため、バックアップから復元しました。\n";
 constexpr const char* kNotRestored = "セーブデータが壊れていたため、最初から始めます。\n";
+constexpr const char* kSavedAnew = "セーブデータが壊れていたため、いまの状態で保存し直しました。\n";
+constexpr const char* kFoundDamaged = "セーブデータが壊れていました。\n";
+constexpr const char* kNothingLost = "ここまでの進み具合は失われていません。\n";
 constexpr const char* kKeptAside = "元のファイルは別の名前で残しました。";
 constexpr const char* kLeftAlone = "元のファイルはそのまま残してあります。";
 constexpr const char* kKeptAsideAfterAll =
@@ -47,7 +50,7 @@ SavedValues SqliteStorage::load() {
   } catch (const std::system_error&) {
     // The save may be readable all the same. Nothing is stored without the lock.
   }
-  copier_ = std::make_unique<SaveCopier>(beside(file_, kCopySuffix));
+  copier_ = std::make_unique<SaveCopier>(file_);
 
   const Reading save = readSave(file_);
   const Reading start = lastGood(save);
@@ -67,6 +70,8 @@ bool SqliteStorage::commit(const SavedValues& changed) {
   values_ = std::move(wanted);
   return true;
 }
+
+bool SqliteStorage::copying() { return copier_->busy(); }
 
 void SqliteStorage::lock() {
   if (lock_ && lock_->held()) return;
@@ -102,22 +107,24 @@ bool SqliteStorage::store(const SavedValues& wanted, const Reading* foundAtStart
       updateSave(file_, save.values, wanted);
     } else {
       const fs::path aside = asideName(file_);  // the name that writing the new save gives a damaged one
-      writeSave(file_, save, wanted);
-      reportDamage(save, aside);
+      // During play, a touch never waits for the disk: the copy, which does, takes the place of a torn save.
+      writeSave(file_, save, wanted, foundAtStart != nullptr ? Sync::kWait : Sync::kLater);
+      reportDamage(save, aside, foundAtStart != nullptr);
     }
     copier_->keep(wanted);
     damageReported_ = failureReported_ = false;
     return true;
   } catch (const std::runtime_error& error) {
     // A file that may hold another game is not called damaged.
-    if (claimed_ || foundAtStart != nullptr) reportDamage(save, std::nullopt);
+    if (claimed_ || foundAtStart != nullptr) reportDamage(save, std::nullopt, foundAtStart != nullptr);
     reportFailure(kCannotWrite, error.what());
     return false;
   }
 }
 
-// Names the file that a damaged save is kept as only once it is.
-void SqliteStorage::reportDamage(const Reading& save, const std::optional<fs::path>& aside) {
+// Names the file that a damaged save is kept as only once it is. Found at the start, the save gives way to
+// its copy; found during play, to the game as it stands, which is newer than either.
+void SqliteStorage::reportDamage(const Reading& save, const std::optional<fs::path>& aside, bool atStart) {
   if (save.condition != Reading::kDamaged) return;
   if (damageReported_) {
     // Only a save that failed leaves the damage told, and then as left untouched, which holds no longer.
@@ -128,12 +135,22 @@ void SqliteStorage::reportDamage(const Reading& save, const std::optional<fs::pa
     return;
   }
   damageReported_ = true;
-  const bool restored = !values_.empty();
+  std::string message, outcome;
+  if (!atStart) {
+    message = std::string(aside ? kSavedAnew : kFoundDamaged) + kNothingLost;
+    outcome = "; the game goes on as it stands, and nothing of it is lost";
+  } else if (!values_.empty()) {
+    message = kRestored;
+    outcome = "; the last good copy is restored";
+  } else {
+    message = kNotRestored;
+    outcome = "; there is no progress to restore";
+  }
   tell_(
-      {std::string(restored ? kRestored : kNotRestored) + (aside ? kKeptAside : kLeftAlone),
+      {message + (aside ? kKeptAside : kLeftAlone),
        file_.string() + " is damaged (" + save.problem + ") and " +
            (aside ? "is kept as " + aside->string() : "is left untouched, as no new save could be written") +
-           (restored ? "; the last good copy is restored" : "; there is no progress to restore")});
+           outcome});
 }
 
 void SqliteStorage::reportFailure(const char* message, const std::string& problem) {

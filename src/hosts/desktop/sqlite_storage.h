@@ -31,12 +31,15 @@ class SqliteStorage final : public Storage {
   SavedValues load() override;
   bool commit(const SavedValues& changed) override;
 
+  // For the tests: whether the copy of the last commit is still being written.
+  bool copying();
+
  private:
   void lock();
   Reading lastGood(const Reading& save) const;
   void claim(const Reading& save);
   bool store(const SavedValues& wanted, const Reading* foundAtStart = nullptr);
-  void reportDamage(const Reading& save, const std::optional<std::filesystem::path>& aside);
+  void reportDamage(const Reading& save, const std::optional<std::filesystem::path>& aside, bool atStart);
   void reportFailure(const char* message, const std::string& problem);
 
   std::filesystem::path file_;

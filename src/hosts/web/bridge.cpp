@@ -128,6 +128,23 @@ class WebGame {
     return time ? val(static_cast<double>(*time)) : val::null();
   }
 
+  // What a finger met on the screen when it was last drawn. A touch that the page keeps while the game waits
+  // was made on that screen, not on the one that the game has moved on to.
+  void noteShown() {
+    shown_.clear();
+    for (const StageObject& object : engine_.stage().objects()) {
+      if (object.stopsTouches()) {
+        shown_.push_back({object.data->area, object.isLive() ? object.data : nullptr});
+      }
+    }
+  }
+  // The name of the button that a press at `point` met there, or null.
+  val shownButtonAt(Point point) const {
+    const auto top = std::find_if(shown_.rbegin(), shown_.rend(),
+                                  [&](const Shown& at) { return at.area.contains(point); });
+    return top != shown_.rend() && top->button != nullptr ? val(top->button->name) : val::null();
+  }
+
   // For the tests: where a finger can press the button now, or null.
   val reach(const std::string& name) const {
     const StageObject* button = engine_.stage().find(name);
@@ -141,6 +158,11 @@ class WebGame {
   Game game_{scene_, page_, page_};
   Engine& engine_ = game_.engine;
   LookAhead lookAhead_{scene_, game_, [this] { return page_.reachable; }};
+  struct Shown {
+    Rect area;
+    const ObjectData* button;  // null for one that only stops touches
+  };
+  std::vector<Shown> shown_;
 };
 
 // Catching is left out of the program to keep it small, so an exception reaches the script as its address.
@@ -180,6 +202,8 @@ EMSCRIPTEN_BINDINGS(kolvane) {
       .function("ahead", &WebGame::ahead)
       .function("pressAhead", &WebGame::pressAhead)
       .function("timeToNextCall", &WebGame::timeToNextCall)
+      .function("noteShown", &WebGame::noteShown)
+      .function("shownButtonAt", &WebGame::shownButtonAt)
       .function("reach", &WebGame::reach);
 }
 // clang-format on

@@ -1,6 +1,6 @@
 // Gives the engine its time and its events, and draws when it says so. In between, nothing runs.
 
-import { setNotice } from './notices.js';
+import { setWaiting } from './notices.js';
 
 const PICTURES_AHEAD = 6;
 const HORIZON_MS = 5000; // covers a cover transition and what it opens
@@ -32,6 +32,7 @@ export class Loop {
   #list = [];
   #frameDue = false;
   #missing = []; // pictures of the frame that is due; while there are any, the screen and game time stand
+  #kept = []; // touches that came while the screen stood, in their order: { give, at, lookAhead, button }
   #cancelWake = () => {};
   #stopped = false;
 
@@ -51,12 +52,12 @@ export class Loop {
     return this.#missing.length > 0;
   }
 
-  // Whether the buttons within reach are still being looked at, one between events.
+  // Whether the buttons within reach are still being looked at, a few between events.
   get lookingAhead() {
     return this.#lookingAhead;
   }
 
-  // The screen may be long out of date, and a touch would land on something that the player has not seen.
+  // Whether a picture that the screen waits for is still on its way, and not only being decoded.
   get awaitsDownload() {
     return this.#missing.some((name) => !this.#pictures.isDownloaded(name));
   }
@@ -68,10 +69,28 @@ export class Loop {
       this.#passTime();
       event();
       this.#show();
+      this.#giveKept();
+      // Once for all that this turn gave: a press kept for later is waited for too.
+      setWaiting((this.awaitsDownload || this.#kept.length > 0) && !this.#onFirstFrame);
       this.#sleep();
     } catch (error) {
       this.#onFailure(error);
     }
+  }
+
+  // A touch that comes while the game waits for a picture is kept, and given once the screen shows what it
+  // waited for and every touch kept before it has been given. It was made on the screen that the player saw:
+  // a press at `at` whose button is no longer there by its turn is dropped, never given to what now lies
+  // under it. With `lookAhead`, the look-ahead follows, once for all the touches given together.
+  touch(give, { at = null, lookAhead = false } = {}) {
+    if (this.#kept.length > 0 || this.held) {
+      this.#kept.push({ give, at, lookAhead, button: at && this.#game.shownButtonAt(at) });
+      return this.run();
+    }
+    this.run(() => {
+      give();
+      if (lookAhead) this.lookAhead();
+    });
   }
 
   redraw() {
@@ -167,13 +186,26 @@ export class Loop {
     const needed = this.#list.filter(({ kind }) => kind === 'picture').map(({ content }) => content);
     this.#pictures.want([...needed, ...this.#game.upcomingPictures(PICTURES_AHEAD)]);
     this.#missing = needed.filter((name) => !this.#pictures.get(name));
-    setNotice('waiting', this.awaitsDownload && !this.#onFirstFrame);
     if (this.held || !this.#frameDue) return;
 
     this.#painter.draw(this.#list);
+    this.#game.noteShown();
     this.#frameDue = false;
     this.#onFirstFrame?.();
     this.#onFirstFrame = null;
+  }
+
+  // No time passes between them: the game stood while they came.
+  #giveKept() {
+    let look = false;
+    while (this.#kept.length > 0 && !this.held) {
+      const { give, at, lookAhead, button } = this.#kept.shift();
+      if (at && this.#game.shownButtonAt(at) !== button) continue;
+      give();
+      look ||= lookAhead;
+      this.#show();
+    }
+    if (look) this.lookAhead();
   }
 
   #sleep() {

@@ -51,18 +51,17 @@ async function loadProgram() {
 
 function listenToTouches(painter) {
   canvas.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || loop.awaitsDownload) return;
+    if (event.button !== 0) return;
     canvas.setPointerCapture(event.pointerId); // a mouse may be let go outside the window
-    loop.run(() => game.touchDown(painter.pointOf(event), event.pointerId));
+    const point = painter.pointOf(event);
+    loop.touch(() => game.touchDown(point, event.pointerId), { at: point });
   });
-  canvas.addEventListener('pointerup', (event) =>
-    loop.run(() => {
-      speaker.unlock();
-      game.touchUp(painter.pointOf(event), event.pointerId);
-      loop.lookAhead();
-    }),
-  );
-  canvas.addEventListener('pointercancel', () => loop.run(() => game.cancelTouch()));
+  canvas.addEventListener('pointerup', (event) => {
+    loop.run(() => speaker.unlock()); // at once, while the browser counts it as the player's
+    const point = painter.pointOf(event);
+    loop.touch(() => game.touchUp(point, event.pointerId), { lookAhead: true });
+  });
+  canvas.addEventListener('pointercancel', () => loop.touch(() => game.cancelTouch()));
 
   // Safari lets sound start from this event, and shows its magnifier unless the touch is claimed.
   canvas.addEventListener('touchend', () => loop.run(() => speaker.unlock()));

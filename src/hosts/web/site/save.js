@@ -1,7 +1,7 @@
 // The save: all of the game's integers as one JSON text under one key of localStorage, which a browser
 // replaces whole or not at all.
 
-import { setNotice } from './notices.js';
+import { isShown, setNotice } from './notices.js';
 
 const KEY = 'kolvane.save';
 
@@ -63,10 +63,12 @@ export class Save {
     });
   }
 
+  // While the player is still asked what to do about a save that could not be read, the game is not yet theirs
+  // to stop: it writes nothing, and tells it once they have chosen to play on.
   #isCurrent() {
     const stored = localStorage.getItem(KEY);
     const current = stored === null || stored === this.#text;
-    if (!current) this.#onOvertaken(this.#known ? 'otherTab' : 'unread');
+    if (!current && !isShown('notRead')) this.#onOvertaken(this.#known ? 'otherTab' : 'unread');
     return current;
   }
 
