@@ -208,27 +208,26 @@ async function processor(site) {
       (await devtools.send('Performance.getMetrics')).metrics.find(({ name }) => name === 'TaskDuration').value;
     await tab.visit();
     await tab.page.evaluate(() => {
-      // Times each call of the look-ahead, and says when the buttons within reach have all been looked at.
+      // Times the look-ahead's tasks, and leaves it out while it is off: the look that a touch starts, and each
+      // task of looks at the buttons within reach, from its first look to its end.
       const { game, loop } = main;
       const [ahead, pressAhead, lookAhead] = [game.ahead, game.pressAhead, loop.lookAhead];
-      window.bench = { longest: 0, done: true, off: false };
-      const timed = (call) => (...args) => {
+      window.bench = { longest: 0, off: false, since: null };
+      const took = (start) => (bench.longest = Math.max(bench.longest, performance.now() - start));
+      game.ahead = (...args) => {
         const start = performance.now();
-        const result = call.apply(game, args);
-        bench.longest = Math.max(bench.longest, performance.now() - start);
+        const result = ahead.apply(game, args);
+        took(start);
         return result;
       };
-      game.ahead = timed(ahead);
       game.pressAhead = (...args) => {
-        const result = timed(pressAhead)(...args);
-        bench.done = result === null;
-        return result;
+        if (bench.since === null) {
+          bench.since = performance.now();
+          queueMicrotask(() => (took(bench.since), (bench.since = null)));
+        }
+        return pressAhead.apply(game, args);
       };
-      loop.lookAhead = () => {
-        if (bench.off) return;
-        bench.done = false;
-        lookAhead.call(loop);
-      };
+      loop.lookAhead = () => bench.off || lookAhead.call(loop);
     });
     const press = async (name) => {
       await until(name, () => tab.reach(name));
@@ -261,7 +260,7 @@ async function processor(site) {
         // Each wall is turned to with the look-ahead and without.
         const off = touch >= WARM_UP && [0, 1, 0, 1, 1, 0, 1, 0][(touch - WARM_UP) % 8] === 1;
         await tab.page.evaluate((off) => (bench.off = off), off);
-        await until('the look-ahead', () => tab.page.evaluate(() => bench.done));
+        await until('the look-ahead', () => tab.page.evaluate(() => !main.loop.lookingAhead));
         await tab.page.waitForTimeout(QUIET_MS);
         const before = await taskSeconds();
         await tab.touch('boR');

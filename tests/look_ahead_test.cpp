@@ -90,10 +90,15 @@ TEST(LookAhead, FindsWhatAReplayOfTheWholeGameFindsAtEveryStep) {
                  std::to_string(played.size()));
     LookAhead& ahead = played.size() % 2 == 0 ? fresh.emplace(realScene(), *live.game) : kept;
     EXPECT_EQ(ahead.ahead(kHorizon), Replay(played).runAhead());
+    // Each look says how many buttons there are, and there are no more.
+    size_t buttons = 0;
     for (size_t button = 0;; ++button) {
-      const auto found = ahead.pressAhead({button}, kPresses, kHorizon);
+      const auto found = ahead.pressAhead({button}, kPresses, kHorizon, &buttons);
       ASSERT_EQ(found, Replay(played).pressAhead(button)) << "button " << button;
-      if (!found) break;
+      if (!found) {
+        EXPECT_EQ(button, buttons);
+        break;
+      }
       ++looks;
     }
   };
@@ -106,6 +111,40 @@ TEST(LookAhead, FindsWhatAReplayOfTheWholeGameFindsAtEveryStep) {
     }
   }
   EXPECT_GT(looks, played.size() * 3);
+}
+
+// A copy leaves out what no step of the game writes, and so must no step write it: through the whole
+// walkthrough, and while the guide talks and gives a hint page after page.
+TEST(LookAhead, NoStepOfTheGameWritesWhatACopyLeavesOut) {
+  const Playing fresh;
+  size_t fixed = 0;
+  const auto expectUntouched = [&](Playing& live, const std::string& after) {
+    fixed = 0;
+    auto theirs = fresh.game->director->fields().begin();
+    for (const Field& mine : live.game->director->fields()) {
+      if (mine.role == Role::kFixed) {
+        ++fixed;
+        EXPECT_EQ(*std::get<Texts*>(mine.value), *std::get<Texts*>(theirs->value))
+            << mine.name << " after " << after;
+      }
+      ++theirs;
+    }
+  };
+  Playing live;
+  for (const Chapter& chapter : walkthrough()) {
+    for (const std::string& command : chapter.commands) {
+      live.execute(command);
+      expectUntouched(live, command);
+    }
+  }
+  Playing hinted;
+  hinted.through("start").play("set bookHHH 999; set HINT1 18");
+  for (const std::string step :
+       {"boL", "boisu", "book", "bookON", "3.5", "mbookNO1", "2.5", "mbookQyes", "4", "advertClose",
+        "TAP 0.01 TAP", "TAP 0.01 TAP", "TAP 0.01 TAP", "TAP 0.01 TAP"}) {
+    expectUntouched(hinted.play(step), step);
+  }
+  EXPECT_GT(fixed, 0);
 }
 
 // Behind the button that opens a close-up lie the buttons of the close-up: the letter box's dials, each
@@ -122,9 +161,13 @@ TEST(LookAhead, FindsWhatTheButtonsOfACloseUpWouldShowFromTheButtonThatOpensIt) 
   const size_t index = opener - targets.begin();
 
   std::vector<std::string> shown;
+  size_t dials = 0;
   for (size_t button = 0;; ++button) {
-    const auto found = ahead.pressAhead({index, button}, kPresses, kHorizon);
-    if (!found) break;
+    const auto found = ahead.pressAhead({index, button}, kPresses, kHorizon, &dials);
+    if (!found) {
+      EXPECT_EQ(button, dials);
+      break;
+    }
     for (const LookAhead::Found& press : *found)
       shown.insert(shown.end(), press.pictures.begin(), press.pictures.end());
   }

@@ -94,8 +94,8 @@ Dialogue::Dialogue() {
   addScripts();
 }
 
-Script::Enrolled Dialogue::enrolRow(std::string name, Row& cells) {
-  enrol(std::move(name), cells);
+Script::Enrolled Dialogue::enrolRow(std::string name, Row& cells, Role role) {
+  enrol(std::move(name), cells, role);
   lastField().leastLength = kRowCells;
   return {};
 }
@@ -106,8 +106,9 @@ void Dialogue::addBlock(std::string_view block,
   for (const auto& [upper, lower] : pages) added.push_back({row(upper), row(lower)});
   for (size_t page = 0; page < added.size(); ++page) {
     const std::string suffix = "xH" + std::string(block) + "x" + std::to_string(page);
-    enrolRow("S1" + suffix, added[page].upper);
-    enrolRow("S2" + suffix, added[page].lower);
+    // The guide reads the pages as they stand; its lines are copied from them.
+    enrolRow("S1" + suffix, added[page].upper, Role::kFixed);
+    enrolRow("S2" + suffix, added[page].lower, Role::kFixed);
   }
 }
 

@@ -101,7 +101,7 @@ struct Dialogue : virtual Script {
   ROW(SSS2no3, "[2-3]じめまして。         ");
 
  private:
-  Enrolled enrolRow(std::string name, Row& cells);
+  Enrolled enrolRow(std::string name, Row& cells, Role role = Role::kPlain);
   void addBlock(std::string_view block, std::initializer_list<std::array<std::string_view, 2>> pages);
   void addScripts();
 };

@@ -131,11 +131,16 @@ const StageObject* Stage::liveButtonAt(Point point) const {
 // The button's centre if that is free. Otherwise any free patch has a corner on the edges of what covers it.
 std::optional<Point> Stage::reach(const StageObject& button) const {
   if (!button.isLive()) return {};
-  const Rect area = button.data->area;
   std::vector<Rect> covers;
   for (const StageObject& above : objects().subspan(&button - objects_.data() + 1)) {
-    if (above.stopsTouches() && above.data->area.overlaps(area)) covers.push_back(above.data->area);
+    if (above.stopsTouches() && above.data->area.overlaps(button.data->area))
+      covers.push_back(above.data->area);
   }
+  return freePoint(button, covers);
+}
+
+std::optional<Point> Stage::freePoint(const StageObject& button, const std::vector<Rect>& covers) {
+  const Rect area = button.data->area;
   const auto isFree = [&](Point point) {
     return area.contains(point) && kCanvas.contains(point) &&
            std::none_of(covers.begin(), covers.end(), [&](Rect cover) { return cover.contains(point); });
@@ -152,10 +157,22 @@ std::optional<Point> Stage::reach(const StageObject& button) const {
   return {};
 }
 
+// As `reach` for each button, but what stops touches is found once: few things do.
 std::vector<Target> Stage::targets() const {
-  std::vector<Target> found;
+  std::vector<const StageObject*> stoppers;
   for (const StageObject& object : objects_) {
-    if (const std::optional<Point> at = reach(object)) found.push_back({&object, *at});
+    if (object.stopsTouches()) stoppers.push_back(&object);
+  }
+  std::vector<Target> found;
+  std::vector<Rect> covers;
+  for (const StageObject& object : objects_) {
+    if (!object.isLive()) continue;
+    covers.clear();
+    for (auto above = std::upper_bound(stoppers.begin(), stoppers.end(), &object); above != stoppers.end();
+         ++above) {
+      if ((*above)->data->area.overlaps(object.data->area)) covers.push_back((*above)->data->area);
+    }
+    if (const std::optional<Point> at = freePoint(object, covers)) found.push_back({&object, *at});
   }
   return found;
 }

@@ -72,6 +72,8 @@ class Stage {
   DrawList drawList(GameTime now, const StageObject* held) const;
 
  private:
+  // The centre or a corner of `button` that none of `covers` covers.
+  static std::optional<Point> freePoint(const StageObject& button, const std::vector<Rect>& covers);
   std::vector<StageObject> objects_;
   std::unordered_map<std::string_view, int> ids_;
   PicturesWithEnds ends_;

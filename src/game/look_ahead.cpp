@@ -22,7 +22,8 @@ LookAhead::Found LookAhead::ahead(GameTime horizon) {
 }
 
 std::optional<std::vector<LookAhead::Found>> LookAhead::pressAhead(const std::vector<size_t>& path,
-                                                                   size_t presses, GameTime horizon) {
+                                                                   size_t presses, GameTime horizon,
+                                                                   size_t* buttons) {
   Engine& engine = copy_.engine;
   engine.takeStateOf(game_.engine);
   // The buttons that come in late are pressed once they show.
@@ -38,6 +39,7 @@ std::optional<std::vector<LookAhead::Found>> LookAhead::pressAhead(const std::ve
                            [&](const Target& t) { return t.object == brought.object; });
       });
     }
+    if (buttons != nullptr) *buttons = targets.size();
     if (index >= targets.size()) return std::nullopt;
     target = targets[index];
   }

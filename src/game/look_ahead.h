@@ -29,9 +29,10 @@ class LookAhead final : public Host, public Storage {
   // what the press itself shows, and then for each of `presses` in a row while the button stays within reach:
   // a dial turns on under a quick finger, a page after a page. The buttons before it in `path` are pressed
   // once each first, their steps run through `horizon`: what lies behind a button that opens a close-up.
-  // Nothing once there are no more buttons there.
+  // Nothing once there are no more buttons there. `buttons`, if given, learns how many there are, so that
+  // the caller need not ask past the last.
   std::optional<std::vector<Found>> pressAhead(const std::vector<size_t>& path, size_t presses,
-                                               GameTime horizon);
+                                               GameTime horizon, size_t* buttons = nullptr);
 
   void playEffect(std::string_view sound, float /*volume*/) override { hear(sound); }
   void playSource(int /*source*/, std::string_view sound, bool /*loop*/, float /*volume*/) override {

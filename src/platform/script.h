@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -40,6 +41,7 @@ enum class Role {
   kLasting,  // kept in the store; survives a new game
   kPrivate,  // takes no value from the scene
   kUnused,   // a picture or sound that the scene need not have
+  kFixed,    // takes its value from the scene, and nothing writes it after: a copy of the game has it already
 };
 
 struct Field {
@@ -75,11 +77,12 @@ class Script {
 
   // Takes every value of another script of the same kind, bound to the same scene, so that this one goes on
   // from where that one stands. A reference takes the other's thing and keeps its own name.
+  // Most fields are numbers, or references that hold one, and those go in one sweep.
   virtual void takeStateOf(const Script& other) {
-    auto theirs = other.fields_.begin();
-    for (Field& mine : fields_) {
-      std::visit([&](auto* value) { take(*value, *std::get<decltype(value)>(theirs->value)); }, mine.value);
-      ++theirs;
+    for (size_t number = 0; number < numbers_.size(); ++number) *numbers_[number] = *other.numbers_[number];
+    for (const size_t index : others_) {
+      std::visit([&](auto* value) { take(*value, *std::get<decltype(value)>(other.fields_[index].value)); },
+                 fields_[index].value);
     }
   }
 
@@ -105,6 +108,13 @@ class Script {
     Field& field = fields_.emplace_back(Field{std::move(name), &value, role});
     if constexpr (requires { value.id; }) value.name = field.name;
     if constexpr (requires { value.size(); }) field.leastLength = value.size();
+    if constexpr (std::is_same_v<T, int>) {
+      numbers_.push_back(&value);
+    } else if constexpr (requires { value.id; }) {
+      numbers_.push_back(&value.id);
+    } else if (role != Role::kFixed) {
+      others_.push_back(fields_.size() - 1);
+    }
     return {};
   }
 
@@ -153,6 +163,8 @@ class Script {
   }
 
   std::deque<Field> fields_;
+  std::vector<int*> numbers_;   // of the fields, in their order, for a copy to take
+  std::vector<size_t> others_;  // the places of the rest, but for those that are fixed
   std::deque<Operation> operations_;
   std::unordered_map<std::string_view, const Operation*> operationsByName_;
 };

@@ -344,7 +344,7 @@ phoneTest('what an answer that comes in late would show is asked for ahead, befo
   const ahead = await tab.page.evaluate(() => {
     const pictures = [];
     for (let button = 0, found; (found = main.game.pressAhead([button], 1, 5000)); ++button) {
-      pictures.push(...found.flatMap(({ pictures }) => pictures));
+      pictures.push(...found.presses.flatMap(({ pictures }) => pictures));
     }
     return pictures;
   });

@@ -102,13 +102,18 @@ class WebGame {
   val ahead(double horizon) { return toScript(lookAhead_.ahead(static_cast<GameTime>(horizon))); }
 
   // The same for each of `presses` in a row of a button within reach, or null once there are no more there:
-  // [{ pictures, sounds }, ...]. `path` holds its place in the stage's order of the buttons within reach,
-  // after the places of those pressed once each before it: [2] is the third button on the screen, [2, 0] the
-  // first of those that it brings within reach.
+  // { presses: [{ pictures, sounds }, ...], buttons }, with the number of buttons at its place. `path` holds
+  // its place in the stage's order of the buttons within reach, after the places of those pressed once each
+  // before it: [2] is the third button on the screen, [2, 0] the first of those that it brings within reach.
   val pressAhead(val path, size_t presses, double horizon) {
+    size_t buttons = 0;
     const std::optional<std::vector<LookAhead::Found>> ahead = lookAhead_.pressAhead(
-        emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon));
-    return ahead ? toScript(*ahead) : val::null();
+        emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon), &buttons);
+    if (!ahead) return val::null();
+    val found = val::object();
+    found.set("presses", toScript(*ahead));
+    found.set("buttons", buttons);
+    return found;
   }
   bool takeChange() { return engine_.takeChange(); }
 

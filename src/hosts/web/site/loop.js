@@ -5,11 +5,15 @@ import { setWaiting } from './notices.js';
 const PICTURES_AHEAD = 6;
 const HORIZON_MS = 5000; // covers a cover transition and what it opens
 const PRESSES_AHEAD = 4; // of a button in a row: a dial's every letter
+const LOOKS_MS = 4; // of looks ahead in a row, which a touch or a frame may have to wait for
 
-// Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands.
+// Runs `action` once the browser has done what it has to: a timer could wait for a clock that stands. One
+// channel carries them all, in their order.
+const channel = new MessageChannel();
+const actions = [];
+channel.port1.onmessage = () => actions.shift()();
 function soon(action) {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => action();
+  actions.push(action);
   channel.port2.postMessage(null);
 }
 
@@ -23,6 +27,7 @@ export class Loop {
   #fetchFirst;
   #reachTurn = 0; // counts the screens whose buttons were looked at
   #reach = { pictures: [], sounds: [] }; // what the buttons of the last screen looked at all through would show
+  #lookingAhead = false; // at the buttons within reach
   #clock = performance.now(); // the engine has had the time up to here
   #list = [];
   #frameDue = false;
@@ -45,6 +50,11 @@ export class Loop {
 
   get held() {
     return this.#missing.length > 0;
+  }
+
+  // Whether the buttons within reach are still being looked at, a few between events.
+  get lookingAhead() {
+    return this.#lookingAhead;
   }
 
   // Whether a picture that the screen waits for is still on its way, and not only being decoded.
@@ -94,7 +104,7 @@ export class Loop {
 
   // After a touch: all that its chain of timed steps will show and play is asked for at once, side by side,
   // and not each picture only once a step draws it.
-  // Then, one button at a time between events, what a press of each that a finger can reach would show and
+  // Then, a few buttons at a time between events, what a press of each that a finger can reach would show and
   // play, and what pressing it again and again would: that is fetched before the rest, the first press of
   // every button before the second of any. Then the same for the buttons that each of them brings within
   // reach, such as a close-up's, so that they are there by the time it opens.
@@ -104,6 +114,7 @@ export class Loop {
     this.#expectSounds(sounds);
 
     const turn = ++this.#reachTurn;
+    this.#lookingAhead = true;
     const levels = [0, 1].map(() => Array.from({ length: PRESSES_AHEAD }, () => ({ pictures: [], sounds: [] })));
     const found = () => ({
       pictures: levels.flat().flatMap(({ pictures }) => pictures),
@@ -111,42 +122,55 @@ export class Loop {
     });
     const seen = { pictures: new Set(), sounds: new Set() };
     let buttons = 0; // within reach now, once counted
-    // Each button on the screen, and then each that one of them brings.
-    const nextAfter = ([first, brought], more) => {
+    // Each button on the screen, and then each that one of them brings: each look says how many there are
+    // where it looked, so that none asks past the last.
+    const nextAfter = ([first, brought], ahead) => {
+      const more = (index) => ahead !== null && index + 1 < ahead.buttons;
       if (brought === undefined) {
-        if (more) return [first + 1];
-        buttons = first;
+        if (more(first)) return [first + 1];
+        buttons = ahead === null ? first : first + 1;
         return buttons > 0 ? [0, 0] : null;
       }
-      if (more) return [first, brought + 1];
+      if (more(brought)) return [first, brought + 1];
       return first + 1 < buttons ? [first + 1, 0] : null;
     };
     // Until all the buttons have been looked at, what the last screen's would show is still wanted after.
-    const look = (path) => {
+    // Looks follow one another for a few milliseconds in one task, which then asks for what they found.
+    const lookFrom = (path) => {
       if (turn !== this.#reachTurn || this.#stopped) return;
-      const ahead = this.#game.pressAhead(path, PRESSES_AHEAD, HORIZON_MS);
-      // Only what no other press would show: most buttons show what others do, and asking again costs.
-      const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
-      if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
-        ahead.forEach(({ pictures, sounds }, press) => {
-          levels[path.length - 1][press].pictures.push(...fresh(pictures, seen.pictures));
-          levels[path.length - 1][press].sounds.push(...fresh(sounds, seen.sounds));
-        });
-        const { pictures, sounds } = found();
-        this.#fetchFirst({
-          pictures: [...pictures, ...this.#reach.pictures],
-          sounds: [...sounds, ...this.#reach.sounds],
-        });
-      }
-      const next = nextAfter(path, ahead !== null);
+      const start = performance.now();
+      let foundFresh = false;
+      let next = path;
+      do {
+        const looked = this.#game.pressAhead(next, PRESSES_AHEAD, HORIZON_MS);
+        const ahead = looked?.presses ?? null;
+        // Only what no other press would show: most buttons show what others do, and asking again costs.
+        const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
+        if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
+          ahead.forEach(({ pictures, sounds }, press) => {
+            levels[next.length - 1][press].pictures.push(...fresh(pictures, seen.pictures));
+            levels[next.length - 1][press].sounds.push(...fresh(sounds, seen.sounds));
+          });
+          foundFresh = true;
+        }
+        next = nextAfter(next, looked);
+      } while (next && performance.now() - start < LOOKS_MS);
       if (next) {
-        soon(() => look(next));
+        if (foundFresh) {
+          const { pictures, sounds } = found();
+          this.#fetchFirst({
+            pictures: [...pictures, ...this.#reach.pictures],
+            sounds: [...sounds, ...this.#reach.sounds],
+          });
+        }
+        soon(() => lookFrom(next));
       } else {
         this.#reach = found();
         this.#fetchFirst(this.#reach);
+        this.#lookingAhead = false;
       }
     };
-    soon(() => look([0]));
+    soon(() => lookFrom([0]));
   }
 
   #passTime() {
