@@ -80,9 +80,9 @@ export class Loop {
 
   // A touch that comes while the game waits for a picture to come is kept, and given once the screen shows what
   // it waited for and every touch kept before it has been given (one that comes while a picture that is there
-  // is only being decoded goes to the game at once, as the wait is short). It was made on the screen that the player saw:
-  // a press at `at` whose button is no longer there by its turn is dropped, never given to what now lies
-  // under it. With `lookAhead`, the look-ahead follows, once for all the touches given together.
+  // is only being decoded goes to the game at once, as the wait is short). It was made on the screen that the
+  // player saw: a press at `at` whose button is no longer there by its turn is dropped, never given to what now
+  // lies under it. With `lookAhead`, the look-ahead follows, once for all the touches given together.
   touch(give, { at = null, lookAhead = false } = {}) {
     if (this.#kept.length > 0 || this.awaitsDownload) {
       this.#kept.push({ give, at, lookAhead, button: at && this.#game.shownButtonAt(at) });
@@ -146,7 +146,9 @@ export class Loop {
         const ahead = looked?.presses ?? null;
         // Only what no other press would show: most buttons show what others do, and asking again costs.
         const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
-        if (ahead?.some(({ pictures, sounds }) => pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name)))) {
+        const unseen = ({ pictures, sounds }) =>
+          pictures.some((name) => !seen.pictures.has(name)) || sounds.some((name) => !seen.sounds.has(name));
+        if (ahead?.some(unseen)) {
           ahead.forEach(({ pictures, sounds }, press) => {
             levels[next.length - 1][press].pictures.push(...fresh(pictures, seen.pictures));
             levels[next.length - 1][press].sounds.push(...fresh(sounds, seen.sounds));
