@@ -2,31 +2,59 @@
 
 namespace kolvane {
 
+Store::Entry& Store::entry(std::string_view key) {
+  if (const auto found = places_.find(key); found != places_.end()) return entries_[found->second];
+  Entry& added = entries_.emplace_back(Entry{.key = std::string(key), .stored = {}});
+  places_.emplace(added.key, entries_.size() - 1);
+  return added;
+}
+
 void Store::load() {
-  for (const auto& [key, value] : storage_.load()) entries_[key] = {value, value};
+  for (const auto& [key, value] : storage_.load()) {
+    Entry& loaded = entry(key);
+    loaded.value = value;
+    loaded.stored = value;
+  }
 }
 
 int Store::read(std::string_view key) const {
-  const auto found = entries_.find(key);
-  return found == entries_.end() ? 0 : found->second.value;
+  const auto found = places_.find(key);
+  return found == places_.end() ? 0 : entries_[found->second].value;
 }
 
 void Store::write(std::string_view key, int value) {
-  auto found = entries_.find(key);
-  if (found == entries_.end()) found = entries_.emplace(key, Entry{}).first;
-  found->second.value = value;
-  written_ = written_ || found->second.stored != value;
+  Entry& written = entry(key);
+  written.value = value;
+  written_ = written_ || written.stored != value;
+}
+
+void Store::takeValuesOf(const Store& other) {
+  if (keysOf_ != other.serial_ || entries_.size() != keysTaken_) {
+    entries_.clear();
+    places_.clear();
+  }
+  for (size_t place = 0; place < entries_.size(); ++place) {
+    entries_[place].value = other.entries_[place].value;
+    entries_[place].stored = other.entries_[place].stored;
+  }
+  for (size_t place = entries_.size(); place < other.entries_.size(); ++place) {
+    places_.emplace(entries_.emplace_back(other.entries_[place]).key, place);
+  }
+  keysOf_ = other.serial_;
+  keysTaken_ = entries_.size();
+  written_ = other.written_;
+  refused_ = other.refused_;
 }
 
 void Store::commit() {
   if (!written_) return;
   SavedValues changed;
-  for (const auto& [key, entry] : entries_) {
-    if (entry.stored != entry.value) changed.emplace(key, entry.value);
+  for (const Entry& entry : entries_) {
+    if (entry.stored != entry.value) changed.emplace(entry.key, entry.value);
   }
   refused_ = !changed.empty() && !storage_.commit(changed);
   if (refused_) return;
-  for (auto& [key, entry] : entries_) entry.stored = entry.value;
+  for (Entry& entry : entries_) entry.stored = entry.value;
   written_ = false;
 }
 
