@@ -124,8 +124,16 @@ TEST(LookAhead, NoStepOfTheGameWritesWhatACopyLeavesOut) {
     for (const Field& mine : live.game->director->fields()) {
       if (mine.role == Role::kFixed) {
         ++fixed;
-        EXPECT_EQ(*std::get<Texts*>(mine.value), *std::get<Texts*>(theirs->value))
-            << mine.name << " after " << after;
+        std::visit(
+            [&](auto* value) {
+              if constexpr (std::equality_comparable<decltype(*value)>) {
+                EXPECT_EQ(*value, *std::get<decltype(value)>(theirs->value))
+                    << mine.name << " after " << after;
+              } else {
+                ADD_FAILURE() << mine.name << " is fixed, and cannot be compared";
+              }
+            },
+            mine.value);
       }
       ++theirs;
     }
