@@ -44,6 +44,7 @@ class Engine final : public Platform {
       const;  // with none, and nothing moving, only a touch changes anything
   bool takeChange() { return std::exchange(changed_, false); }  // since the last time: is a new frame due?
   DrawList drawList() const { return stage_.drawList(now_, held_); }
+  std::vector<std::string_view> picturesDrawn() const { return stage_.picturesDrawn(now_, held_); }
   std::vector<std::string_view> upcomingPictures(size_t most) const;  // of the pending calls, soonest first
   const Assets& assets() const { return assets_; }
   const Stage& stage() const { return stage_; }

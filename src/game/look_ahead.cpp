@@ -56,9 +56,7 @@ LookAhead::Found LookAhead::runAhead(GameTime horizon, const std::function<void(
   Found found;
   heard_ = &found.sounds;
   const auto look = [&] {
-    for (const DrawItem& item : engine.drawList()) {
-      if (item.kind == DrawItem::Kind::kPicture) note(found.pictures, item.content);
-    }
+    for (const std::string_view picture : engine.picturesDrawn()) note(found.pictures, picture);
   };
   if (first) {
     first();
