@@ -1,5 +1,7 @@
 #include "engine/store.h"
 
+#include <algorithm>
+
 namespace kolvane {
 
 Store::Entry& Store::entry(std::string_view key) {
@@ -28,20 +30,23 @@ void Store::write(std::string_view key, int value) {
   written_ = written_ || written.stored != value;
 }
 
+size_t Store::sharedKeys() const { return keysOf_ == serial_ ? entries_.size() : keysTaken_; }
+
 void Store::takeValuesOf(const Store& other) {
-  if (keysOf_ != other.serial_ || entries_.size() != keysTaken_) {
-    entries_.clear();
-    places_.clear();
-  }
-  for (size_t place = 0; place < entries_.size(); ++place) {
+  // The keys that both have in the same places, those that each shares with the same store, keep their
+  // places.
+  const size_t same = keysOf_ == other.keysOf_ ? std::min(sharedKeys(), other.sharedKeys()) : 0;
+  for (; entries_.size() > same; entries_.pop_back()) places_.erase(entries_.back().key);
+  for (size_t place = 0; place < same; ++place) {
     entries_[place].value = other.entries_[place].value;
     entries_[place].stored = other.entries_[place].stored;
   }
-  for (size_t place = entries_.size(); place < other.entries_.size(); ++place) {
+  for (size_t place = same; place < other.entries_.size(); ++place) {
     places_.emplace(entries_.emplace_back(other.entries_[place]).key, place);
   }
-  keysOf_ = other.serial_;
-  keysTaken_ = entries_.size();
+  serial_ = ++made;  // its keys are no longer those that others took from it
+  keysOf_ = other.keysOf_;
+  keysTaken_ = other.sharedKeys();
   written_ = other.written_;
   refused_ = other.refused_;
 }

@@ -38,12 +38,15 @@ class Store {
   Storage& storage_;
   std::deque<Entry> entries_;                            // in the order in which their keys came
   std::unordered_map<std::string_view, size_t> places_;  // in entries_, by their keys
-  // The serial of the store whose first keys these are, in the same order, since this one last took its
-  // values, and how many: a store only ever gains keys, so while this one gains none, the next copy from it
-  // need only take the values and the keys that came since.
-  const uint64_t serial_ = ++made;
-  uint64_t keysOf_ = 0;
-  size_t keysTaken_ = 0;
+  // A store only ever gains keys, unless it takes another's. So a store that took another's shares its first
+  // keys, in their order, with the one that those came from, as long as it gains none of its own; and the
+  // next time that it takes those of one that shares them too, it need only take their values and the keys
+  // after.
+  size_t sharedKeys() const;
+  uint64_t serial_ = ++made;
+  uint64_t keysOf_ =
+      serial_;            // the serial of the store with which it shares them; its own while it took none
+  size_t keysTaken_ = 0;  // how many it shares, once it took some
   static inline std::atomic<uint64_t> made = 0;  // stores, for each to have a serial of its own
   bool written_ = false;
   bool refused_ = false;
