@@ -35,18 +35,21 @@ void Engine::load(Script& script) {
 }
 
 void Engine::start() {
+  ++events_;
   store_.load();
   script_->onSceneStart();
   store_.commit();
 }
 
 void Engine::run(const Operation& operation) {
+  ++events_;
   operation.run();
   script_->onEventEnd();
   store_.commit();
 }
 
 void Engine::takeStateOf(const Engine& other) {
+  ++events_;
   stage_.takePosesOf(other.stage_);
   store_.takeValuesOf(other.store_);
   volumes_ = other.volumes_;
@@ -64,6 +67,7 @@ void Engine::takeStateOf(const Engine& other) {
 // ---- Touches ----
 
 void Engine::touchDown(Point point, int64_t finger) {
+  ++events_;
   if (paused_ || finger_) return;
   finger_ = finger;
   held_ = stage_.liveButtonAt(point);
@@ -83,6 +87,7 @@ void Engine::touchUp(Point point, int64_t finger) {
 }
 
 void Engine::cancelTouch() {
+  ++events_;
   changed_ = changed_ || held_ != nullptr;
   held_ = nullptr;
   finger_.reset();
@@ -96,6 +101,7 @@ void Engine::tap(Point point) {
 // ---- Time ----
 
 void Engine::advance(GameTime elapsed) {
+  ++events_;
   if (paused_) return;
   changed_ = changed_ || moving();
   const GameTime until = now_ + elapsed;
@@ -111,6 +117,7 @@ void Engine::advance(GameTime elapsed) {
 }
 
 void Engine::pause() {
+  ++events_;
   cancelTouch();
   paused_ = true;
   script_->onAppPause(true);
@@ -118,6 +125,7 @@ void Engine::pause() {
 }
 
 void Engine::resume() {
+  ++events_;
   paused_ = false;
   changed_ = true;
   script_->onAppPause(false);

@@ -43,6 +43,9 @@ class Engine final : public Platform {
   std::optional<GameTime> timeToNextCall()
       const;  // with none, and nothing moving, only a touch changes anything
   bool takeChange() { return std::exchange(changed_, false); }  // since the last time: is a new frame due?
+  // Counts the events above, start and takeStateOf: while it stands still, so does the game, unless the
+  // script's fields are written from outside.
+  uint64_t events() const { return events_; }
   DrawList drawList() const { return stage_.drawList(now_, held_); }
   std::vector<std::string_view> picturesDrawn() const { return stage_.picturesDrawn(now_, held_); }
   std::vector<std::string_view> upcomingPictures(size_t most) const;  // of the pending calls, soonest first
@@ -115,6 +118,7 @@ class Engine final : public Platform {
   std::vector<TimedCall> calls_;  // in the order in which they will run
   bool paused_ = false;
   bool changed_ = true;
+  uint64_t events_ = 0;
   std::optional<int64_t> finger_;
   const StageObject* held_ = nullptr;
 
