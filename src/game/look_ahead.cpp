@@ -32,10 +32,10 @@ std::optional<std::vector<LookAhead::Found>> LookAhead::pressAhead(const std::ve
                                                                    size_t* buttons) {
   if (path.empty()) return std::nullopt;
   Engine& engine = copy_.engine;
-  const std::span<const size_t> before(path.begin(), path.end() - 1);
+  const std::span<const size_t> before(path.data(), path.size() - 1);
   std::vector<Target> targets;
-  if (branch_ && std::ranges::equal(branch_->path, before) && branch_->events == game_.engine.events() &&
-      branch_->reachable == networkReachable()) {
+  if (branch_ && std::equal(branch_->path.begin(), branch_->path.end(), before.begin(), before.end()) &&
+      branch_->events == game_.engine.events() && branch_->reachable == networkReachable()) {
     engine.takeStateOf(branchCopy_.engine);
     for (const auto& [place, at] : branch_->targets)
       targets.push_back({&engine.stage().objects()[place], at});
