@@ -76,9 +76,13 @@ void Engine::touchDown(Point point, int64_t finger) {
 
 void Engine::touchUp(Point point, int64_t finger) {
   if (finger_ != finger) return;
+  release(held_ == nullptr ? nullptr : stage_.liveButtonAt(point));
+}
+
+void Engine::release(const StageObject* under) {
   const StageObject* button = held_;
   cancelTouch();
-  if (button == nullptr || button != stage_.liveButtonAt(point)) return;
+  if (button == nullptr || button != under) return;
   if (button->data->press == kCloseAdvert) {
     setAdvertCardShown(false);
   } else {
@@ -94,8 +98,14 @@ void Engine::cancelTouch() {
 }
 
 void Engine::tap(Point point) {
+  const bool comesDown = !paused_ && !finger_;
   touchDown(point);
-  touchUp(point);
+  // Nothing changes before it lifts: what it came down on is still what lies under it.
+  if (comesDown) {
+    release(held_);
+  } else {
+    touchUp(point);
+  }
 }
 
 // ---- Time ----

@@ -100,6 +100,7 @@ class Engine final : public Platform {
   };
 
   StageObject& change(int id);
+  void release(const StageObject* under);  // the finger, over what lies under it
   const Operation* operationNamed(std::string_view name);
   void showAdvert(Advert advert);
   void setAdvertCardShown(bool shown);
