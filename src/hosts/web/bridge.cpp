@@ -109,8 +109,8 @@ class WebGame {
   val pressAhead(val path, size_t presses, double horizon) {
     return lookAlong(path, presses, horizon, nullptr);
   }
-  // The same, but without the names that an earlier look of the same `round` gave: most buttons show what
-  // others do, and each name costs a string in the script.
+  // The same, but without the names that an earlier look of the same `round` gave, and only up to the last
+  // press with a name left: most buttons show what others do, and each name and list costs the script.
   val pressAheadInRound(val path, size_t presses, double horizon, double round) {
     if (round != round_) given_.clear();
     round_ = round;
@@ -164,6 +164,7 @@ class WebGame {
         for (std::vector<std::string>* names : {&press.pictures, &press.sounds})
           std::erase_if(*names, [&](const std::string& name) { return !given->insert(name).second; });
       }
+      while (!ahead->empty() && ahead->back() == LookAhead::Found{}) ahead->pop_back();
     }
     val found = val::object();
     found.set("presses", toScript(*ahead));
