@@ -4,8 +4,20 @@
 
 namespace kolvane {
 
+// The game writes all that it keeps at every autosave, each key from the same place: where a key was found
+// is noted by that place, and a key found there again is not hashed again.
+const Store::Entry* Store::find(std::string_view key) const {
+  Recent& recent = recent_[(reinterpret_cast<uintptr_t>(key.data()) / sizeof(void*)) % recent_.size()];
+  if (recent.key == key.data() && recent.place < entries_.size() && entries_[recent.place].key == key)
+    return &entries_[recent.place];
+  const auto found = places_.find(key);
+  if (found == places_.end()) return nullptr;
+  recent = {key.data(), found->second};
+  return &entries_[found->second];
+}
+
 Store::Entry& Store::entry(std::string_view key) {
-  if (const auto found = places_.find(key); found != places_.end()) return entries_[found->second];
+  if (const Entry* found = find(key)) return const_cast<Entry&>(*found);
   Entry& added = entries_.emplace_back(Entry{.key = std::string(key), .stored = {}});
   places_.emplace(added.key, entries_.size() - 1);
   return added;
@@ -20,8 +32,8 @@ void Store::load() {
 }
 
 int Store::read(std::string_view key) const {
-  const auto found = places_.find(key);
-  return found == places_.end() ? 0 : entries_[found->second].value;
+  const Entry* found = find(key);
+  return found == nullptr ? 0 : found->value;
 }
 
 void Store::write(std::string_view key, int value) {
@@ -37,9 +49,11 @@ void Store::takeValuesOf(const Store& other) {
   // places.
   const size_t same = keysOf_ == other.keysOf_ ? std::min(sharedKeys(), other.sharedKeys()) : 0;
   for (; entries_.size() > same; entries_.pop_back()) places_.erase(entries_.back().key);
-  for (size_t place = 0; place < same; ++place) {
-    entries_[place].value = other.entries_[place].value;
-    entries_[place].stored = other.entries_[place].stored;
+  auto theirs = other.entries_.begin();
+  for (Entry& mine : entries_) {
+    mine.value = theirs->value;
+    mine.stored = theirs->stored;
+    ++theirs;
   }
   for (size_t place = same; place < other.entries_.size(); ++place) {
     places_.emplace(entries_.emplace_back(other.entries_[place]).key, place);

@@ -1,6 +1,7 @@
 // The game's integers in memory, and which of them the storage has yet to hear of.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -33,11 +34,17 @@ class Store {
     std::optional<int> stored;
   };
 
+  const Entry* find(std::string_view key) const;
   Entry& entry(std::string_view key);
 
   Storage& storage_;
   std::deque<Entry> entries_;                            // in the order in which their keys came
   std::unordered_map<std::string_view, size_t> places_;  // in entries_, by their keys
+  struct Recent {
+    const char* key = nullptr;  // where the caller held it
+    size_t place = 0;
+  };
+  mutable std::array<Recent, 256> recent_{};  // by where the caller held the key
   // A store only ever gains keys, unless it takes another's. So a store that took another's shares its first
   // keys, in their order, with the one that those came from, as long as it gains none of its own; and the
   // next time that it takes those of one that shares them too, it need only take their values and the keys
