@@ -29,6 +29,10 @@ Engine::Engine(const SceneData& scene, const Settings& settings, Host& host, Sto
 void Engine::load(Script& script) {
   script_ = &script;
   assets_ = bindScript(script, scene_, stage_, kCloseAdvert);
+  for (const StageObject& object : stage_.objects()) {
+    const std::string_view press = object.data->press;
+    presses_.push_back(press.empty() || press == kCloseAdvert ? nullptr : script.findOperation(press));
+  }
   for (const std::string_view name : {kAdvertCard, kAdvertClose}) {
     if (stage_.find(name) == nullptr) throw SceneError("layout: no object " + std::string(name));
   }
@@ -86,7 +90,7 @@ void Engine::release(const StageObject* under) {
   if (button->data->press == kCloseAdvert) {
     setAdvertCardShown(false);
   } else {
-    run(*script_->findOperation(button->data->press));
+    run(*presses_[button - stage_.objects().data()]);
   }
 }
 

@@ -116,7 +116,8 @@ class Engine final : public Platform {
   std::array<AdvertObject, 3> adverts_;
 
   GameTime now_ = 0;
-  std::vector<TimedCall> calls_;  // in the order in which they will run
+  std::vector<const Operation*> presses_;  // what each object's button runs, by the object's place
+  std::vector<TimedCall> calls_;           // in the order in which they will run
   bool paused_ = false;
   bool changed_ = true;
   uint64_t events_ = 0;

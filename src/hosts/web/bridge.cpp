@@ -3,7 +3,7 @@
 #include <emscripten/bind.h>
 
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 #include "game/look_ahead.h"
 
@@ -154,7 +154,7 @@ class WebGame {
   }
 
  private:
-  val lookAlong(val path, size_t presses, double horizon, std::set<std::string, std::less<>>* given) {
+  val lookAlong(val path, size_t presses, double horizon, std::unordered_set<std::string>* given) {
     size_t buttons = 0;
     std::optional<std::vector<LookAhead::Found>> ahead = lookAhead_.pressAhead(
         emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon), &buttons);
@@ -183,7 +183,7 @@ class WebGame {
   };
   std::vector<Shown> shown_;
   double round_ = 0;
-  std::set<std::string, std::less<>> given_;  // in the round
+  std::unordered_set<std::string> given_;  // in the round
 };
 
 // Catching is left out of the program to keep it small, so an exception reaches the script as its address.
