@@ -3,10 +3,11 @@
 // on the same line, in the same run; and how much of what the line could carry it carried meanwhile. Both on
 // Slow 4G as it is named and as Chromium's own tools throttle it.
 // Then a slow phone's processor, in real time: the main thread's work after a touch, early in a new game and
-// after a thousand more touches, beside the same site that looks nothing up ahead.
+// after a thousand more touches, beside the same site that looks nothing up ahead. And the first touch after the
+// title in real time, on that processor and the developer tools' line, against its pictures alone.
 //
-//   node bench/phone.js [processor line1 line2]    (after make web; KOLVANE_BUILD names the build folder,
-//                                                   build by default; with none named, all three)
+//   node bench/phone.js [processor line1 line2 first]    (after make web; KOLVANE_BUILD names the build
+//                                                         folder, build by default; with none named, all four)
 //
 // Prints the rows of docs/speed.md, and fails if a bound is missed.
 
@@ -47,6 +48,7 @@ const RESTING_SECONDS = 0.01; // of the main thread's work in a second
 const GROWTH_BOUND = 1.2;
 const BESIDE_OFF_BOUND = 2;
 const LONGEST_TASK_MS = 50;
+const [FIRST_TOUCH, FIRST_BOOK_BUTTON] = ['hazimekara', 'TBKr'];
 
 // A touch with the waits that follow it: the steps that it starts, played on the virtual clock, so that only the
 // network takes time.
@@ -61,9 +63,9 @@ function touches() {
   return found;
 }
 
-// Runs `body` with a tab in a new browser, on a throttled line.
-async function onLine(site, line, body) {
-  const { browser, context, newTab } = await openPhone(site);
+// Runs `body` with a tab in a new browser, on a throttled line; on the virtual clock unless in `realTime`.
+async function onLine(site, line, body, { realTime = false } = {}) {
+  const { browser, context, newTab } = await openPhone(site, {}, { realTime });
   try {
     const tab = await newTab();
     const network = await context.newCDPSession(tab.page);
@@ -309,6 +311,67 @@ async function measureProcessor(site) {
   return { rows, met };
 }
 
+// In real time, on a phone's processor and the developer tools' line, from a first start: the title's new game,
+// timed from the press until the last picture that it shows before its how-to-play book can be turned has
+// come. The pictures are those that the screen draws, so that what a look ahead misses counts too: the book's
+// first page comes in from clear, 2.4 s of game time after the press.
+function firstTouch(site, line) {
+  return onLine(site, line, async (tab, network) => {
+    await network.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+    const urls = new Map(); // request -> path
+    const arrivals = new Map(); // path -> when it came
+    network.on('Network.requestWillBeSent', ({ requestId, request }) => urls.set(requestId, request.url));
+    network.on('Network.loadingFinished', ({ requestId }) =>
+      arrivals.set(urls.get(requestId).slice(site.url.length), performance.now()),
+    );
+    await tab.visit();
+    await tab.page.evaluate(() => {
+      const { game } = main;
+      const drawList = game.drawList;
+      window.drawn = new Set();
+      game.drawList = (...args) => {
+        const list = drawList.apply(game, args);
+        for (const { kind, content } of list) if (kind === 'picture') drawn.add(`pictures/${content}.webp`);
+        return list;
+      };
+    });
+    await until(FIRST_TOUCH, () => tab.reach(FIRST_TOUCH));
+    const pictures = Object.keys(JSON.parse(readFileSync(join(FOLDER, 'files.json')))).filter((path) => path.startsWith('pictures/'));
+    const had = await tab.page.evaluate((paths) => paths.filter((path) => main.downloads.has(path) || drawn.has(path)), pictures);
+    const at = performance.now();
+    await tab.touch(FIRST_TOUCH);
+    await until('the book', async () => (await tab.reach(FIRST_BOOK_BUTTON)) && !(await tab.page.evaluate(() => main.loop.held)));
+    const files = await tab.page.evaluate((had) => [...drawn].filter((path) => !had.includes(path)), had);
+    if (files.length === 0) throw new Error(`${FIRST_TOUCH} waited for no picture`);
+    await until('its pictures', () => files.every((path) => arrivals.has(path)));
+    return { files, ms: Math.max(...files.map((path) => arrivals.get(path))) - at };
+  }, { realTime: true });
+}
+
+async function measureFirstTouch(site) {
+  const line = LINES[1];
+  const rounds = [];
+  for (let round = 0; round < ROUNDS; ++round) {
+    const { files, ms } = await firstTouch(site, line);
+    const [aloneMs] = await alone(site, line, [files]);
+    rounds.push({ ms, alone: aloneMs, ratio: ms / aloneMs, files: files.length });
+  }
+  const slowest = rounds.reduce((a, b) => (b.ratio > a.ratio ? b : a));
+  const ratios = rounds.map(({ ratio }) => ratio);
+  const met = median(ratios) <= MEDIAN_BOUND && slowest.ratio <= SLOWEST_BOUND;
+  const rows = [
+    [
+      `the first touch after the title, はじめから, in real time at ${CPU_SLOWDOWN} times slower processor on ${line.name} (${line.says}) from a first start, until the book's first page has come`,
+      `${seconds(median(rounds.map(({ ms }) => ms)))} median wait; slowest ${seconds(slowest.ms)}`,
+      `its ${slowest.files} pictures alone: ${seconds(median(rounds.map(({ alone }) => alone)))} median; ${seconds(slowest.alone)}`,
+      `${median(ratios).toFixed(2)} times median, ${slowest.ratio.toFixed(2)} slowest (${ROUNDS} runs)`,
+      `${MEDIAN_BOUND} median, ${SLOWEST_BOUND} slowest`,
+      met ? 'yes' : '**no**',
+    ],
+  ];
+  return { rows, met };
+}
+
 async function measure() {
   const site = await Site.start();
   try {
@@ -317,6 +380,7 @@ async function measure() {
     const parts = [
       ['processor', () => measureProcessor(site)],
       ...LINES.map((line, index) => [`line${index + 1}`, () => measureLine(site, line)]),
+      ['first', () => measureFirstTouch(site)],
     ];
     for (const [name, part] of parts) {
       if (which.length > 0 && !which.includes(name)) continue;

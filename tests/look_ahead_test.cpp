@@ -37,8 +37,8 @@ class Replay final : public Host {
       look();
     }
     const GameTime end = engine.now() + kHorizon;
-    for (auto wait = engine.timeToNextCall(); wait && engine.now() + *wait <= end;
-         wait = engine.timeToNextCall()) {
+    for (auto wait = engine.timeToNextSight(); wait && engine.now() + *wait <= end;
+         wait = engine.timeToNextSight()) {
       engine.advance(*wait);
       look();
     }
@@ -194,6 +194,27 @@ TEST(LookAhead, NoStepOfTheGameWritesWhatACopyLeavesOut) {
     expectUntouched(hinted.play(step), step);
   }
   EXPECT_GT(fixed, 0);
+}
+
+// A clip may bring a picture in from nothing: the how-to-play book opens 2.4 s after はじめから, clear at
+// first, and no later step comes to see it. Its first page is found all the same, from the title and after
+// the press.
+TEST(LookAhead, FindsAPictureThatItsClipBringsInFromNothing) {
+  Playing live;
+  LookAhead ahead(realScene(), *live.game);
+  const std::vector<Target> targets = live.game->engine.stage().targets();
+  const auto newGame = std::find_if(targets.begin(), targets.end(), [](const Target& target) {
+    return target.object->data->name == "hazimekara";
+  });
+  ASSERT_NE(newGame, targets.end());
+  const auto found = ahead.pressAhead({static_cast<size_t>(newGame - targets.begin())}, kPresses, kHorizon);
+  ASSERT_TRUE(found);
+  EXPECT_THAT(found->front().pictures, Contains("TBKg1"));
+
+  live.play("hazimekara");
+  EXPECT_THAT(ahead.ahead(kHorizon).pictures, Contains("TBKg1"));
+  live.play("2.4");
+  EXPECT_EQ(live.picture("TBK001"), "TBKg1");
 }
 
 // Behind the button that opens a close-up lie the buttons of the close-up: the letter box's dials, each

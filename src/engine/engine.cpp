@@ -151,6 +151,13 @@ std::optional<GameTime> Engine::timeToNextCall() const {
   return calls_.front().due - now_;
 }
 
+std::optional<GameTime> Engine::timeToNextSight() const {
+  const std::optional<GameTime> call = timeToNextCall();
+  const std::optional<Millis> sight = paused_ ? std::nullopt : stage_.untilInSight(now_);
+  if (!sight) return call;
+  return call ? std::min<GameTime>(*call, *sight) : *sight;
+}
+
 std::vector<std::string_view> Engine::upcomingPictures(size_t most) const {
   std::vector<std::string_view> names;
   for (const TimedCall& call : calls_) {

@@ -42,6 +42,9 @@ class Engine final : public Platform {
   bool moving() const { return !paused_ && stage_.isMoving(now_); }
   std::optional<GameTime> timeToNextCall()
       const;  // with none, and nothing moving, only a touch changes anything
+  // Until the next timed call, or sooner until a clip that brings a picture in from nothing has brought it:
+  // the draw list leaves out what is clear, so a look at it only then sees all that the game shows.
+  std::optional<GameTime> timeToNextSight() const;
   bool takeChange() { return std::exchange(changed_, false); }  // since the last time: is a new frame due?
   // Counts the events above, start and takeStateOf: while it stands still, so does the game, unless the
   // script's fields are written from outside.

@@ -154,6 +154,18 @@ bool Stage::isMoving(GameTime now) const {
   return std::any_of(objects_.begin(), objects_.end(), [&](auto& o) { return o.shown && o.isMoving(now); });
 }
 
+std::optional<Millis> Stage::untilInSight(GameTime now) const {
+  std::optional<Millis> soonest;
+  for (const StageObject& object : objects_) {
+    if (!object.shown || object.picture.empty() || !object.isMoving(now)) continue;
+    if (object.motion->poseAt(object.intoMotion(now)).opacity > 0) continue;
+    if (object.motion->keys.back().pose.opacity <= 0) continue;
+    const auto left = static_cast<Millis>(object.motionStart + object.motion->length() - now);
+    soonest = std::min(soonest.value_or(left), left);
+  }
+  return soonest;
+}
+
 const StageObject* Stage::liveButtonAt(Point point) const {
   const auto top = std::find_if(objects_.rbegin(), objects_.rend(), [&](const StageObject& object) {
     return object.stopsTouches() && object.data->area.contains(point);

@@ -64,6 +64,8 @@ class Stage {
   void passTime(GameTime now);
   Millis untilSeen(GameTime now) const;  // until the last shown button that is held invisible comes in
   bool isMoving(GameTime now) const;
+  // Until the first clip that holds a shown picture clear now and ends with it in sight has played out.
+  std::optional<Millis> untilInSight(GameTime now) const;
 
   const StageObject* liveButtonAt(Point point) const;
   std::optional<Point> reach(const StageObject& button) const;

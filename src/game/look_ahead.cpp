@@ -86,9 +86,10 @@ LookAhead::Found LookAhead::runAhead(GameTime horizon, const std::function<void(
     first();
     look();
   }
+  // At each step, and where a clip has brought in a picture that was clear as its step came.
   const GameTime end = engine.now() + horizon;
-  for (auto wait = engine.timeToNextCall(); wait && engine.now() + *wait <= end;
-       wait = engine.timeToNextCall()) {
+  for (auto wait = engine.timeToNextSight(); wait && engine.now() + *wait <= end;
+       wait = engine.timeToNextSight()) {
     engine.advance(*wait);
     look();
   }

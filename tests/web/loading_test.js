@@ -202,20 +202,28 @@ phoneTest('while the game waits, the background starts nothing new, and resumes 
   }
 });
 
-phoneTest('a touch asks at once for every picture that the steps it starts will show', async ({ tab }) => {
+phoneTest('a touch asks at once for every picture that the steps it starts will show', async ({ site, tab }) => {
+  // The background brings nothing, so each picture comes only when the game asks for it.
+  const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
-  await tab.visit();
-  const asked = async () =>
-    (await tab.page.evaluate(() => window.requests))
-      .filter(({ path, background }) => !background && path.startsWith('pictures/'))
-      .map(({ path }) => path);
-  // A new game: the cover's wipe, the room and the how-to-play book, each a step of its own.
-  await tab.touch('hazimekara');
-  await tab.settle();
-  const atOnce = await asked();
-  await tab.wait(3000);
-  assert((await tab.contents()).some((name) => name.startsWith('TBK')), 'the book is open');
-  assert.deepEqual((await asked()).slice(atOnce.length), [], 'asked for only once its step came');
+  const stop = holder.run(true);
+  try {
+    await tab.visit();
+    const asked = async () =>
+      (await tab.page.evaluate(() => window.requests))
+        .filter(({ path, background }) => !background && path.startsWith('pictures/'))
+        .map(({ path }) => path);
+    // A new game: the cover's wipe, the room and the how-to-play book, each a step of its own. The book's first
+    // page comes in from clear, after the last of them.
+    await tab.touch('hazimekara');
+    await tab.settle();
+    const atOnce = await asked();
+    await tab.wait(3000);
+    assert((await tab.contents()).includes('TBKg1'), 'the book is open');
+    assert.deepEqual((await asked()).slice(atOnce.length), [], 'asked for only once its step came');
+  } finally {
+    await stop();
+  }
 });
 
 phoneTest('a quick finger waits for no letter of the letter box, on a line that the background fills', async ({ site, tab }) => {
