@@ -205,6 +205,40 @@ TEST(Store, CommitsWhatChangedOnceAfterTheEventAndOffersItAgainAfterAFailure) {
   EXPECT_THAT(storage.commits, ElementsAre(SavedValues{{"b", 3}, {"c", 0}}));
 }
 
+// A copy takes the values again and again from the same store, from another, or from a copy of its own, each
+// time after keys came on one side or another.
+TEST(Store, TakesExactlyWhatAnotherHoldsWhicheverOfThemGainedKeys) {
+  struct Recorder : Storage {
+    SavedValues load() override { return {{"a", 1}, {"b", 2}}; }
+    bool commit(const SavedValues& /*changed*/) override { return true; }
+  } storage;
+  MemoryStorage elsewhere, further;
+  further.values = {{"f", 1}};
+  Store live(storage), copy(elsewhere), branch(further);
+  live.load();
+  branch.load();
+  // The copy holds what the other does, and its storage is offered what that one's has yet to hear of.
+  const auto takeAndCheck = [&](const Store& from, const std::string& when, const SavedValues& unkept) {
+    copy.takeValuesOf(from);
+    for (const std::string key : {"a", "b", "c", "d", "e", "f"})
+      EXPECT_EQ(copy.read(key), from.read(key)) << key << " " << when;
+    copy.commit();
+    EXPECT_EQ(elsewhere.values, unkept) << when;
+    elsewhere.values.clear();
+  };
+  live.write("b", 3);
+  takeAndCheck(live, "at first", {{"b", 3}});
+  takeAndCheck(branch, "from another store", {});
+  takeAndCheck(live, "from the first again", {{"b", 3}});
+  copy.write("c", 9);         // a key that only the copy has,
+  branch.takeValuesOf(copy);  // and a copy of it
+  live.write("d", 4);         // and one that only the first has, in the same place
+  takeAndCheck(live, "once each gained one", {{"b", 3}, {"d", 4}});
+  takeAndCheck(branch, "from the copy of the copy as it was", {{"c", 9}});
+  live.write("e", 6);
+  takeAndCheck(live, "once the first gained another", {{"b", 3}, {"d", 4}, {"e", 6}});
+}
+
 // The whole game on a store that checks each commit against what it already holds.
 TEST(Store, GetsOneCommitAfterAnEventThatChangedSomethingAndNoneOtherwise) {
   struct Checker : Storage {

@@ -113,6 +113,47 @@ TEST(LookAhead, FindsWhatAReplayOfTheWholeGameFindsAtEveryStep) {
   EXPECT_GT(looks, played.size() * 3);
 }
 
+// Along a path, each look goes on from the game as it stood after the buttons before the last were pressed,
+// kept from the look before while the game stands: it finds what a look that goes along the whole path from
+// the game finds, at every step of a whole game, and first along the path that the last step left off.
+TEST(LookAhead, FindsBehindAButtonWhatALookAlongTheWholePathFinds) {
+  Playing live;
+  LookAhead kept(realScene(), *live.game), plain(realScene(), *live.game);
+  std::string after = "the start";
+  size_t looks = 0;
+  std::optional<size_t> leftOff;  // the first button of the last paths, if more than one went on from it
+  const auto lookBehind = [&](const std::vector<size_t>& path) {
+    size_t buttons = 0;
+    plain.pressAhead({0}, kPresses, kHorizon);  // so that it keeps nothing from its last look
+    const auto found = plain.pressAhead(path, kPresses, kHorizon, &buttons);
+    size_t keptButtons = 0;
+    EXPECT_EQ(kept.pressAhead(path, kPresses, kHorizon, &keptButtons), found)
+        << "after " << after << ", behind " << path[0] << ": " << path[1];
+    EXPECT_EQ(keptButtons, buttons);
+    looks += found.has_value();
+    return found.has_value();
+  };
+  const auto compare = [&] {
+    if (leftOff) lookBehind({*leftOff, 1});
+    size_t buttons = 0;
+    plain.pressAhead({0}, kPresses, kHorizon, &buttons);
+    for (size_t first = 0; first < buttons; ++first) {
+      size_t brought = 0;
+      while (lookBehind({first, brought})) ++brought;
+      leftOff = brought > 1 ? std::optional(first) : std::nullopt;
+    }
+  };
+  compare();
+  for (const Chapter& chapter : walkthrough()) {
+    for (const std::string& command : chapter.commands) {
+      live.execute(command);
+      after = command;
+      compare();
+    }
+  }
+  EXPECT_GT(looks, 1000U);
+}
+
 // A copy leaves out what no step of the game writes, and so must no step write it: through the whole
 // walkthrough, and while the guide talks and gives a hint page after page.
 TEST(LookAhead, NoStepOfTheGameWritesWhatACopyLeavesOut) {
@@ -124,8 +165,16 @@ TEST(LookAhead, NoStepOfTheGameWritesWhatACopyLeavesOut) {
     for (const Field& mine : live.game->director->fields()) {
       if (mine.role == Role::kFixed) {
         ++fixed;
-        EXPECT_EQ(*std::get<Texts*>(mine.value), *std::get<Texts*>(theirs->value))
-            << mine.name << " after " << after;
+        std::visit(
+            [&](auto* value) {
+              if constexpr (std::equality_comparable<decltype(*value)>) {
+                EXPECT_EQ(*value, *std::get<decltype(value)>(theirs->value))
+                    << mine.name << " after " << after;
+              } else {
+                ADD_FAILURE() << mine.name << " is fixed, and cannot be compared";
+              }
+            },
+            mine.value);
       }
       ++theirs;
     }

@@ -75,10 +75,10 @@ Tables::Tables()
   }
   for (int step = 1; step <= color_.kLast; ++step) color_[step].a = static_cast<float>(step) / 10;
 
-  enrol("item", item);
-  enrol("eigo", eigo);
-  enrol("KIROw_A", KIROw_A);
-  enrol("KIROw_B", KIROw_B);
+  enrol("item", item, Role::kFixed);
+  enrol("eigo", eigo, Role::kFixed);
+  enrol("KIROw_A", KIROw_A, Role::kFixed);
+  enrol("KIROw_B", KIROw_B, Role::kFixed);
   enrol("color_", color_, Role::kPrivate);
 }
 

@@ -30,25 +30,27 @@ struct Tables : virtual Script {
   Family<Colour, 1, 10> color_;  // white, from nearly clear to opaque
 
   // Nothing reads these.
-  FIELD(Text, s1, "こんにちは");
-  FIELD(Text, s2, "これはその場所をつなぐ");
-  FIELD(Text, s3, "有一の本です");
-  FIELD(Text, s4, "助かりたければ");
-  FIELD(Text, s5, "私の助言を聴くとよいでしょう");
-  FIELD(Text, text, "foobar");
+  FIELD_AS(kFixed, Text, s1, "こんにちは");
+  FIELD_AS(kFixed, Text, s2, "これはその場所をつなぐ");
+  FIELD_AS(kFixed, Text, s3, "有一の本です");
+  FIELD_AS(kFixed, Text, s4, "助かりたければ");
+  FIELD_AS(kFixed, Text, s5, "私の助言を聴くとよいでしょう");
+  FIELD_AS(kFixed, Text, text, "foobar");
 };
 
-#define ROW(name, sentence) \
-  Row name = row(sentence); \
-  Enrolled enrolled##name = enrolRow(#name, name)
+// A row that the guide writes, and one that it only reads: the lines that it says are copied from those.
+#define ROW_AS(role, name, sentence) \
+  Row name = row(sentence);          \
+  Enrolled enrolled##name = enrolRow(#name, name, Role::role)
+#define ROW(name, sentence) ROW_AS(kFixed, name, sentence)
 
 // Names with SSS1 are upper rows, names with SSS2 lower rows. The odd spellings are the guide's own.
 struct Dialogue : virtual Script {
   Dialogue();
 
   // The line being typed, and the pages of the hint being given
-  ROW(SSS1, "[E1]じめまして。         ");
-  ROW(SSS2, "[E2]の場所をつなぐ有一の通信手段");
+  ROW_AS(kPlain, SSS1, "[E1]じめまして。         ");
+  ROW_AS(kPlain, SSS2, "[E2]の場所をつなぐ有一の通信手段");
   Family<Row, 0, 7> SSS1H0_, SSS2H0_;
 
   // The introduction and the hints, by block; a row answers to S1xH<block>x<page> or S2xH<block>x<page>
@@ -107,5 +109,6 @@ struct Dialogue : virtual Script {
 };
 
 #undef ROW
+#undef ROW_AS
 
 }  // namespace kolvane

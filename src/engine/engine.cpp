@@ -29,24 +29,31 @@ Engine::Engine(const SceneData& scene, const Settings& settings, Host& host, Sto
 void Engine::load(Script& script) {
   script_ = &script;
   assets_ = bindScript(script, scene_, stage_, kCloseAdvert);
+  for (const StageObject& object : stage_.objects()) {
+    const std::string_view press = object.data->press;
+    presses_.push_back(press.empty() || press == kCloseAdvert ? nullptr : script.findOperation(press));
+  }
   for (const std::string_view name : {kAdvertCard, kAdvertClose}) {
     if (stage_.find(name) == nullptr) throw SceneError("layout: no object " + std::string(name));
   }
 }
 
 void Engine::start() {
+  ++events_;
   store_.load();
   script_->onSceneStart();
   store_.commit();
 }
 
 void Engine::run(const Operation& operation) {
+  ++events_;
   operation.run();
   script_->onEventEnd();
   store_.commit();
 }
 
 void Engine::takeStateOf(const Engine& other) {
+  ++events_;
   stage_.takePosesOf(other.stage_);
   store_.takeValuesOf(other.store_);
   volumes_ = other.volumes_;
@@ -64,6 +71,7 @@ void Engine::takeStateOf(const Engine& other) {
 // ---- Touches ----
 
 void Engine::touchDown(Point point, int64_t finger) {
+  ++events_;
   if (paused_ || finger_) return;
   finger_ = finger;
   held_ = stage_.liveButtonAt(point);
@@ -72,30 +80,42 @@ void Engine::touchDown(Point point, int64_t finger) {
 
 void Engine::touchUp(Point point, int64_t finger) {
   if (finger_ != finger) return;
+  release(held_ == nullptr ? nullptr : stage_.liveButtonAt(point));
+}
+
+void Engine::release(const StageObject* under) {
   const StageObject* button = held_;
   cancelTouch();
-  if (button == nullptr || button != stage_.liveButtonAt(point)) return;
+  if (button == nullptr || button != under) return;
   if (button->data->press == kCloseAdvert) {
     setAdvertCardShown(false);
   } else {
-    run(*script_->findOperation(button->data->press));
+    run(*presses_[button - stage_.objects().data()]);
   }
 }
 
 void Engine::cancelTouch() {
+  ++events_;
   changed_ = changed_ || held_ != nullptr;
   held_ = nullptr;
   finger_.reset();
 }
 
 void Engine::tap(Point point) {
+  const bool comesDown = !paused_ && !finger_;
   touchDown(point);
-  touchUp(point);
+  // Nothing changes before it lifts: what it came down on is still what lies under it.
+  if (comesDown) {
+    release(held_);
+  } else {
+    touchUp(point);
+  }
 }
 
 // ---- Time ----
 
 void Engine::advance(GameTime elapsed) {
+  ++events_;
   if (paused_) return;
   changed_ = changed_ || moving();
   const GameTime until = now_ + elapsed;
@@ -111,6 +131,7 @@ void Engine::advance(GameTime elapsed) {
 }
 
 void Engine::pause() {
+  ++events_;
   cancelTouch();
   paused_ = true;
   script_->onAppPause(true);
@@ -118,6 +139,7 @@ void Engine::pause() {
 }
 
 void Engine::resume() {
+  ++events_;
   paused_ = false;
   changed_ = true;
   script_->onAppPause(false);

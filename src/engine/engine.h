@@ -46,7 +46,11 @@ class Engine final : public Platform {
   // the draw list leaves out what is clear, so a look at it only then sees all that the game shows.
   std::optional<GameTime> timeToNextSight() const;
   bool takeChange() { return std::exchange(changed_, false); }  // since the last time: is a new frame due?
+  // Counts the events above, start and takeStateOf: while it stands still, so does the game, unless the
+  // script's fields are written from outside.
+  uint64_t events() const { return events_; }
   DrawList drawList() const { return stage_.drawList(now_, held_); }
+  std::vector<std::string_view> picturesDrawn() const { return stage_.picturesDrawn(now_, held_); }
   std::vector<std::string_view> upcomingPictures(size_t most) const;  // of the pending calls, soonest first
   const Assets& assets() const { return assets_; }
   const Stage& stage() const { return stage_; }
@@ -99,6 +103,7 @@ class Engine final : public Platform {
   };
 
   StageObject& change(int id);
+  void release(const StageObject* under);  // the finger, over what lies under it
   const Operation* operationNamed(std::string_view name);
   void showAdvert(Advert advert);
   void setAdvertCardShown(bool shown);
@@ -114,9 +119,11 @@ class Engine final : public Platform {
   std::array<AdvertObject, 3> adverts_;
 
   GameTime now_ = 0;
-  std::vector<TimedCall> calls_;  // in the order in which they will run
+  std::vector<const Operation*> presses_;  // what each object's button runs, by the object's place
+  std::vector<TimedCall> calls_;           // in the order in which they will run
   bool paused_ = false;
   bool changed_ = true;
+  uint64_t events_ = 0;
   std::optional<int64_t> finger_;
   const StageObject* held_ = nullptr;
 

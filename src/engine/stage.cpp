@@ -1,6 +1,7 @@
 #include "engine/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -27,44 +28,76 @@ std::string drawable(std::string text) {
   return text;
 }
 
-// A picture with ends is drawn in three parts: each end at the height of `item.rect` and as wide as its shape
-// makes it there, and the middle stretched between them.
-void addPicture(DrawItem item, const PictureEnds* ends, DrawList& list) {
-  const Rect rect = item.rect;
+// A picture with ends is drawn in three parts: each end at the height of `rect` and as wide as its shape
+// makes it there, and the middle stretched between them. Each part: where it goes, and which part of the
+// picture.
+struct Parts {
+  std::array<std::pair<Rect, Rect>, 3> each;
+  size_t count = 0;
+};
+
+Parts partsOf(Rect rect, const PictureEnds* ends) {
   const float unit = ends == nullptr ? 0 : rect.height / ends->height;  // of the picture, on the canvas
-  if (ends == nullptr || std::abs(rect.width - ends->width * unit) < kSameWidth) {
-    list.push_back(std::move(item));
-    return;
-  }
+  if (ends == nullptr || std::abs(rect.width - ends->width * unit) < kSameWidth)
+    return {{{{rect, {0, 0, 1, 1}}}}, 1};
   const float end = std::min(ends->end * unit, rect.width / 2);
   const float share = ends->end / ends->width;
   const float middle = rect.x + end, last = rect.right() - end;
   const std::tuple<float, float, float, float> parts[] = {{rect.x, middle, 0, share},
                                                           {middle, last, share, 1 - 2 * share},
                                                           {last, rect.right(), 1 - share, share}};
+  Parts found;
   for (const auto& [from, to, partFrom, partWidth] : parts) {
-    if (to <= from) continue;
-    item.rect = {from, rect.y, to - from, rect.height};
-    item.part = {partFrom, 0, partWidth, 1};
-    list.push_back(item);
+    if (to > from)
+      found.each[found.count++] = {{from, rect.y, to - from, rect.height}, {partFrom, 0, partWidth, 1}};
   }
+  return found;
 }
 
-void draw(const StageObject& object, Pose pose, Colour look, const PictureEnds* ends, DrawList& list) {
+// Where an object is drawn now and in what light, unless it cannot be seen there.
+struct Placed {
+  Rect rect;
+  Colour look;
+  float scale;
+};
+
+std::optional<Placed> placed(const StageObject& object, GameTime now, const StageObject* held) {
+  Pose pose;
+  if (object.motion != nullptr) pose = object.motion->poseAt(object.intoMotion(now));
+  Colour look;
+  if (!object.enabled) {
+    look = kDisabledLook;
+  } else if (&object == held) {
+    look = kHeldLook;
+    pose.scale *= kHeldScale;
+  }
   const ObjectData& data = *object.data;
   const Point centre = data.rect.centre();
   const float width = data.rect.width * pose.scale;
   const float height = data.rect.height * pose.scale;
   const Rect rect{centre.x + pose.x - width / 2, centre.y + pose.y - height / 2, width, height};
   look.a *= pose.opacity;
-  if (look.a <= 0 || !rect.overlaps(kCanvas)) return;
+  if (look.a <= 0 || !rect.overlaps(kCanvas)) return {};
+  return Placed{rect, look, pose.scale};
+}
 
+void draw(const StageObject& object, const Placed& at, const PictureEnds* ends, DrawList& list) {
+  const ObjectData& data = *object.data;
   using Kind = DrawItem::Kind;
-  if (data.fill) list.push_back({Kind::kFill, rect, *data.fill * look});
-  if (!object.picture.empty())
-    addPicture({Kind::kPicture, rect, object.tint * look, std::string(object.picture)}, ends, list);
+  if (data.fill) list.push_back({Kind::kFill, at.rect, *data.fill * at.look});
+  if (!object.picture.empty()) {
+    const Parts parts = partsOf(at.rect, ends);
+    for (size_t part = 0; part < parts.count; ++part) {
+      const auto& [rect, of] = parts.each[part];
+      list.push_back({.kind = Kind::kPicture,
+                      .rect = rect,
+                      .colour = object.tint * at.look,
+                      .content = std::string(object.picture),
+                      .part = of});
+    }
+  }
   if (std::string text = drawable(object.text); !text.empty()) {
-    list.push_back({Kind::kText, rect, object.textColour * look, std::move(text), data.size, pose.scale,
+    list.push_back({Kind::kText, at.rect, object.textColour * at.look, std::move(text), data.size, at.scale,
                     data.alignLeft});
   }
 }
@@ -189,25 +222,29 @@ std::vector<Target> Stage::targets() const {
   return found;
 }
 
+const PictureEnds* Stage::endsOf(std::string_view picture) const {
+  const auto ends = ends_.find(picture);
+  return ends == ends_.end() ? nullptr : &ends->second;
+}
+
 DrawList Stage::drawList(GameTime now, const StageObject* held) const {
   DrawList list;
   for (const StageObject& object : objects_) {
     if (!object.shown) continue;
-    Pose pose;
-    if (object.motion != nullptr) {
-      pose = object.motion->poseAt(object.intoMotion(now));
-    }
-    Colour look;
-    if (!object.enabled) {
-      look = kDisabledLook;
-    } else if (&object == held) {
-      look = kHeldLook;
-      pose.scale *= kHeldScale;
-    }
-    const auto ends = ends_.find(object.picture);
-    draw(object, pose, look, ends == ends_.end() ? nullptr : &ends->second, list);
+    if (const std::optional<Placed> at = placed(object, now, held))
+      draw(object, *at, endsOf(object.picture), list);
   }
   return list;
+}
+
+std::vector<std::string_view> Stage::picturesDrawn(GameTime now, const StageObject* held) const {
+  std::vector<std::string_view> pictures;
+  for (const StageObject& object : objects_) {
+    if (!object.shown || object.picture.empty()) continue;
+    const std::optional<Placed> at = placed(object, now, held);
+    if (at && partsOf(at->rect, endsOf(object.picture)).count > 0) pictures.push_back(object.picture);
+  }
+  return pictures;
 }
 
 }  // namespace kolvane

@@ -72,10 +72,13 @@ class Stage {
   std::vector<Target> targets() const;
 
   DrawList drawList(GameTime now, const StageObject* held) const;
+  // The pictures of that list, in its order, each as often as an object draws it: a look ahead needs no more.
+  std::vector<std::string_view> picturesDrawn(GameTime now, const StageObject* held) const;
 
  private:
   // The centre or a corner of `button` that none of `covers` covers.
   static std::optional<Point> freePoint(const StageObject& button, const std::vector<Rect>& covers);
+  const PictureEnds* endsOf(std::string_view picture) const;
   std::vector<StageObject> objects_;
   std::unordered_map<std::string_view, int> ids_;
   PicturesWithEnds ends_;

@@ -49,6 +49,17 @@ class LookAhead final : public Host, public Storage {
   const Game& game_;
   std::function<bool()> reachable_;
   Game copy_;
+  // The copy as it stood once the buttons of a path but its last were pressed, with the buttons that they
+  // brought, by their places on its stage: the next look along the same path goes on from there, as long as
+  // the game and the network stand as they did. A close-up's every button then opens it once.
+  struct Branch {
+    std::vector<size_t> path;
+    uint64_t events;
+    bool reachable;
+    std::vector<std::pair<size_t, Point>> targets;
+  };
+  Game branchCopy_;
+  std::optional<Branch> branch_;
   std::vector<std::string>* heard_ = nullptr;  // while running ahead
 };
 

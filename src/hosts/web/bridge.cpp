@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 
 #include <optional>
+#include <unordered_set>
 
 #include "game/look_ahead.h"
 
@@ -106,14 +107,14 @@ class WebGame {
   // its place in the stage's order of the buttons within reach, after the places of those pressed once each
   // before it: [2] is the third button on the screen, [2, 0] the first of those that it brings within reach.
   val pressAhead(val path, size_t presses, double horizon) {
-    size_t buttons = 0;
-    const std::optional<std::vector<LookAhead::Found>> ahead = lookAhead_.pressAhead(
-        emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon), &buttons);
-    if (!ahead) return val::null();
-    val found = val::object();
-    found.set("presses", toScript(*ahead));
-    found.set("buttons", buttons);
-    return found;
+    return lookAlong(path, presses, horizon, nullptr);
+  }
+  // The same, but without the names that an earlier look of the same `round` gave, and only up to the last
+  // press with a name left: most buttons show what others do, and each name and list costs the script.
+  val pressAheadInRound(val path, size_t presses, double horizon, double round) {
+    if (round != round_) given_.clear();
+    round_ = round;
+    return lookAlong(path, presses, horizon, &given_);
   }
   bool takeChange() { return engine_.takeChange(); }
 
@@ -153,6 +154,24 @@ class WebGame {
   }
 
  private:
+  val lookAlong(val path, size_t presses, double horizon, std::unordered_set<std::string>* given) {
+    size_t buttons = 0;
+    std::optional<std::vector<LookAhead::Found>> ahead = lookAhead_.pressAhead(
+        emscripten::vecFromJSArray<size_t>(path), presses, static_cast<GameTime>(horizon), &buttons);
+    if (!ahead) return val::null();
+    if (given != nullptr) {
+      for (LookAhead::Found& press : *ahead) {
+        for (std::vector<std::string>* names : {&press.pictures, &press.sounds})
+          std::erase_if(*names, [&](const std::string& name) { return !given->insert(name).second; });
+      }
+      while (!ahead->empty() && ahead->back() == LookAhead::Found{}) ahead->pop_back();
+    }
+    val found = val::object();
+    found.set("presses", toScript(*ahead));
+    found.set("buttons", buttons);
+    return found;
+  }
+
   Page page_;
   const SceneData scene_ = loadScene(kSceneFolder);
   Game game_{scene_, page_, page_};
@@ -163,6 +182,8 @@ class WebGame {
     const ObjectData* button;  // null for one that only stops touches
   };
   std::vector<Shown> shown_;
+  double round_ = 0;
+  std::unordered_set<std::string> given_;  // in the round
 };
 
 // Catching is left out of the program to keep it small, so an exception reaches the script as its address.
@@ -201,6 +222,7 @@ EMSCRIPTEN_BINDINGS(kolvane) {
       .function("upcomingPictures", &WebGame::upcomingPictures)
       .function("ahead", &WebGame::ahead)
       .function("pressAhead", &WebGame::pressAhead)
+      .function("pressAhead", &WebGame::pressAheadInRound)
       .function("timeToNextCall", &WebGame::timeToNextCall)
       .function("noteShown", &WebGame::noteShown)
       .function("shownButtonAt", &WebGame::shownButtonAt)

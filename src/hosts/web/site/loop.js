@@ -142,7 +142,7 @@ export class Loop {
       let foundFresh = false;
       let next = path;
       do {
-        const looked = this.#game.pressAhead(next, PRESSES_AHEAD, HORIZON_MS);
+        const looked = this.#game.pressAhead(next, PRESSES_AHEAD, HORIZON_MS, turn); // each name once in the turn
         const ahead = looked?.presses ?? null;
         // Only what no other press would show: most buttons show what others do, and asking again costs.
         const fresh = (names, seen) => names.filter((name) => !seen.has(name) && seen.add(name));
