@@ -62,6 +62,11 @@ class Network {
   open() {
     return this.requests.filter(({ sent, size, calledOff }) => !calledOff && sent < size);
   }
+
+  // Those of them whose bytes have begun to come, and share the line.
+  coming() {
+    return this.open().filter(({ answered }) => answered);
+  }
 }
 
 // Lets every promise that can go on do so: the fake network never waits on a clock.
@@ -116,9 +121,9 @@ for (const ranges of [true, false]) {
     e.answer();
     network.last('c.webp').answer();
     await settle();
-    // Nothing new starts beside it, and what was in flight goes on or stops for now.
+    // What was in flight goes on beside it, or stops for now and is asked for again, to come after it.
     assert.deepEqual(
-      network.open().map(({ path }) => path),
+      network.coming().map(({ path }) => path),
       ranges ? ['e.webp'] : ['a.webp', 'b.webp', 'c.webp', 'e.webp'],
     );
     e.send();
@@ -146,14 +151,52 @@ for (const ranges of [true, false]) {
   });
 }
 
+// A request takes none of the line until its first byte comes, so the background may wait out its own latency
+// beside that of the game's files and while their bytes come: it shares the line with none of them.
+test("the background goes on until the game's file begins to come, and asks again while it comes", async () => {
+  const { network, downloads, rest } = await start(true);
+  network.last('a.webp').answer();
+  await settle();
+  network.last('a.webp').send(100);
+  const wanted = downloads.get('e.webp');
+  await settle();
+  const [a, b] = ['a.webp', 'b.webp'].map((path) => network.last(path));
+  assert(!a.calledOff && !b.calledOff, 'what is in flight goes on while e waits for its first byte');
+  a.send(100);
+  const e = network.last('e.webp');
+  e.answer();
+  await settle();
+  assert(a.calledOff, 'a stands aside once e begins to come');
+  const again = network.last('a.webp');
+  assert(again !== a && again.from === 200 && !again.calledOff, 'and is asked for again at once, from its byte');
+  b.answer();
+  await settle();
+  assert(b.calledOff, 'b, whose first byte comes while e comes, stands aside');
+  e.send();
+  assert.equal(await (await wanted).text(), 'e'.repeat(300));
+
+  await finish(network, rest);
+  const requests = network.requests.filter(({ path }) => path !== 'files.json');
+  assert.equal(
+    requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
+    6 * 300,
+    'no byte came twice',
+  );
+  for (const [path, size] of Object.entries(FILES)) {
+    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
+  }
+});
+
 test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
   const { network, downloads, rest } = await start(true);
   network.last('a.webp').answer();
   await settle();
   network.last('a.webp').send(100);
-  const first = downloads.get('e.webp'); // a stops for it
+  const first = downloads.get('e.webp');
   await settle();
-  assert(network.last('a.webp').calledOff);
+  network.last('e.webp').answer(); // a stops for it
+  await settle();
+  assert(network.requests.find(({ path }) => path === 'a.webp').calledOff);
 
   const second = downloads.get('a.webp');
   await settle();
@@ -211,7 +254,9 @@ test('what is wanted ahead takes the background\'s lanes, and gives them back on
   network.last('g.webp').send(50);
   downloads.putFirst(['d.webp']);
   await settle();
-  assert.deepEqual(open(), ['d.webp'], 'what is no longer wanted ahead stands aside too');
+  const standAside = ['g.webp', 'f.webp', 'e.webp'].every((path) => network.last(path).calledOff);
+  assert(standAside, 'what is no longer wanted ahead stands aside too');
+  assert.deepEqual(open(), ['d.webp', 'a.webp', 'b.webp'], 'and the lanes that d leaves go back to the background');
   await deliver(network.last('d.webp'));
   await settle();
   assert(open().length > 0 && !open().includes('d.webp'), 'then the background goes on');
