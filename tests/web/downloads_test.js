@@ -92,6 +92,17 @@ async function finish(network, rest) {
   await rest;
 }
 
+// Lets all come, and checks that no byte came twice and that every file came whole.
+async function finishWhole(network, downloads, rest, files) {
+  await finish(network, rest);
+  const requests = network.requests.filter(({ path }) => path !== 'files.json');
+  const bytes = Object.values(files).reduce((sum, size) => sum + size, 0);
+  assert.equal(requests.reduce((sum, { sent, from }) => sum + sent - from, 0), bytes, 'no byte came twice');
+  for (const [path, size] of Object.entries(files)) {
+    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
+  }
+}
+
 const FILES = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'e.webp': 300, 'f.webp': 300 };
 
 async function start(ranges, files = FILES) {
@@ -151,15 +162,21 @@ for (const ranges of [true, false]) {
   });
 }
 
+// The game asks for e once 100 bytes of the background's a have come.
+async function askedWhileABegun() {
+  const started = await start(true);
+  started.network.last('a.webp').answer();
+  await settle();
+  started.network.last('a.webp').send(100);
+  const wanted = started.downloads.get('e.webp');
+  await settle();
+  return { ...started, wanted };
+}
+
 // A request takes none of the line until its first byte comes, so the background may wait out its own latency
 // beside that of the game's files and while their bytes come: it shares the line with none of them.
 test("the background goes on until the game's file begins to come, and asks again while it comes", async () => {
-  const { network, downloads, rest } = await start(true);
-  network.last('a.webp').answer();
-  await settle();
-  network.last('a.webp').send(100);
-  const wanted = downloads.get('e.webp');
-  await settle();
+  const { network, downloads, rest, wanted } = await askedWhileABegun();
   const [a, b] = ['a.webp', 'b.webp'].map((path) => network.last(path));
   assert(!a.calledOff && !b.calledOff, 'what is in flight goes on while e waits for its first byte');
   a.send(100);
@@ -175,25 +192,11 @@ test("the background goes on until the game's file begins to come, and asks agai
   e.send();
   assert.equal(await (await wanted).text(), 'e'.repeat(300));
 
-  await finish(network, rest);
-  const requests = network.requests.filter(({ path }) => path !== 'files.json');
-  assert.equal(
-    requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
-    6 * 300,
-    'no byte came twice',
-  );
-  for (const [path, size] of Object.entries(FILES)) {
-    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
-  }
+  await finishWhole(network, downloads, rest, FILES);
 });
 
 test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
-  const { network, downloads, rest } = await start(true);
-  network.last('a.webp').answer();
-  await settle();
-  network.last('a.webp').send(100);
-  const first = downloads.get('e.webp');
-  await settle();
+  const { network, downloads, rest, wanted: first } = await askedWhileABegun();
   network.last('e.webp').answer(); // a stops for it
   await settle();
   assert(network.requests.find(({ path }) => path === 'a.webp').calledOff);
@@ -261,16 +264,7 @@ test('what is wanted ahead takes the background\'s lanes, and gives them back on
   await settle();
   assert(open().length > 0 && !open().includes('d.webp'), 'then the background goes on');
 
-  await finish(network, rest);
-  const requests = network.requests.filter(({ path }) => path !== 'files.json');
-  assert.equal(
-    requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
-    7 * 300,
-    'no byte came twice',
-  );
-  for (const [path, size] of Object.entries(files)) {
-    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
-  }
+  await finishWhole(network, downloads, rest, files);
 });
 
 test('of a sound and a picture fetched ahead that one event asks for, the picture goes on alone', async () => {
