@@ -119,7 +119,7 @@ for (const ranges of [true, false]) {
     const { network, downloads, rest } = await start(ranges);
     assert.deepEqual(
       network.open().map(({ path }) => path),
-      ['a.webp', 'b.webp', 'c.webp'],
+      ['a.webp', 'b.webp', 'c.webp', 'd.webp'],
     );
     for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
     await settle();
@@ -236,7 +236,7 @@ test('a sound is asked for once the screen has what it waits for', async () => {
 });
 
 test('what is wanted ahead takes the background\'s lanes, and gives them back once it is not', async () => {
-  const files = Object.fromEntries([...'abcdefg'].map((letter) => [`${letter}.webp`, 300]));
+  const files = Object.fromEntries([...'abcdefghi'].map((letter) => [`${letter}.webp`, 300]));
   const { network, downloads, rest } = await start(true, files);
   const open = () => network.open().map(({ path }) => path);
   for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
@@ -244,25 +244,25 @@ test('what is wanted ahead takes the background\'s lanes, and gives them back on
   network.last('a.webp').send(100);
   await settle();
 
-  downloads.putFirst(['g.webp', 'f.webp', 'e.webp', 'd.webp']);
+  downloads.putFirst(['i.webp', 'h.webp', 'g.webp', 'f.webp', 'e.webp']);
   await settle();
   assert(network.last('a.webp').calledOff && network.last('b.webp').calledOff, 'the background stands aside');
-  assert.deepEqual(open(), ['c.webp', 'g.webp', 'f.webp'], 'c has not answered, so it cannot yet');
-  network.last('c.webp').answer();
+  assert.deepEqual(open(), ['c.webp', 'd.webp', 'i.webp', 'h.webp'], 'c and d have not answered, so cannot yet');
+  for (const path of ['c.webp', 'd.webp']) network.last(path).answer();
   await settle();
-  assert.deepEqual(open(), ['g.webp', 'f.webp', 'e.webp']);
+  assert.deepEqual(open(), ['i.webp', 'h.webp', 'g.webp', 'f.webp']);
 
-  for (const path of ['g.webp', 'f.webp', 'e.webp']) network.last(path).answer();
+  const ahead = ['i.webp', 'h.webp', 'g.webp', 'f.webp'];
+  for (const path of ahead) network.last(path).answer();
   await settle();
-  network.last('g.webp').send(50);
-  downloads.putFirst(['d.webp']);
+  network.last('i.webp').send(50);
+  downloads.putFirst(['e.webp']);
   await settle();
-  const standAside = ['g.webp', 'f.webp', 'e.webp'].every((path) => network.last(path).calledOff);
-  assert(standAside, 'what is no longer wanted ahead stands aside too');
-  assert.deepEqual(open(), ['d.webp', 'a.webp', 'b.webp'], 'and the lanes that d leaves go back to the background');
-  await deliver(network.last('d.webp'));
+  assert(ahead.every((path) => network.last(path).calledOff), 'what is no longer wanted ahead stands aside too');
+  assert.deepEqual(open(), ['e.webp', 'a.webp', 'b.webp', 'c.webp'], 'and the lanes that e leaves go back to the background');
+  await deliver(network.last('e.webp'));
   await settle();
-  assert(open().length > 0 && !open().includes('d.webp'), 'then the background goes on');
+  assert(open().length > 0 && !open().includes('e.webp'), 'then the background goes on');
 
   await finishWhole(network, downloads, rest, files);
 });

@@ -9,7 +9,9 @@
 import { setNotice } from './notices.js';
 
 const INDEX = 'files.json'; // the size of every file, in the order in which to fetch them
-const BACKGROUND_LANES = 3; // leaves connections free for what is wanted at once, and so does what is ahead
+// Enough that the line is kept busy while some wait out their latency, and few enough to leave connections free
+// for what is wanted at once; what is fetched ahead takes the same.
+const BACKGROUND_LANES = 4;
 const FIRST_RETRY_MS = 1000;
 const LONGEST_RETRY_MS = 8000;
 const STALL_MS = 20000;
