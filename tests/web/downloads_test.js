@@ -259,7 +259,8 @@ test('what is wanted ahead takes the background\'s lanes, and gives them back on
   downloads.putFirst(['e.webp']);
   await settle();
   assert(ahead.every((path) => network.last(path).calledOff), 'what is no longer wanted ahead stands aside too');
-  assert.deepEqual(open(), ['e.webp', 'a.webp', 'b.webp', 'c.webp'], 'and the lanes that e leaves go back to the background');
+  const back = ['a.webp', 'b.webp', 'c.webp'];
+  assert.deepEqual(open(), ['e.webp', ...back], 'and the lanes that e leaves go back to the background');
   await deliver(network.last('e.webp'));
   await settle();
   assert(open().length > 0 && !open().includes('e.webp'), 'then the background goes on');
