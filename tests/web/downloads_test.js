@@ -195,6 +195,20 @@ test("the background goes on until the game's file begins to come, and asks agai
   await finishWhole(network, downloads, rest, FILES);
 });
 
+test('where the server answers no ranges, the background starts nothing new while the game waits', async () => {
+  const { network, downloads, rest } = await start(false);
+  const wanted = downloads.get('e.webp');
+  await settle();
+  for (const path of ['a.webp', 'b.webp']) await deliver(network.last(path));
+  await settle();
+  assert.equal(network.last('f.webp'), undefined, 'f, which could not stand aside, waits for e');
+  await deliver(network.last('e.webp'));
+  await wanted;
+  await settle();
+  assert(network.last('f.webp'), 'then it goes on');
+  await finishWhole(network, downloads, rest, FILES);
+});
+
 test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
   const { network, downloads, rest, wanted: first } = await askedWhileABegun();
   network.last('e.webp').answer(); // a stops for it

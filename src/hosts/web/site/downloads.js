@@ -30,6 +30,7 @@ export class Downloads {
   #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
   #answered = new Set(); // the files in flight whose first byte has come
   #waiting = new Set(); // the files that wait for their turn to be asked for
+  #rangesAnswered = false; // by the server, in its last answer: only then can a file in flight stand aside
   #onChange = []; // called whenever what the game waits for changes
   #lanesTaken = 0; // by the files other than the game's own that are on their way
   #onBytes;
@@ -145,7 +146,8 @@ export class Downloads {
 
   // Whether others of an earlier rank hold a file back, from `starting` or from going on. A sound waits for all
   // that the screen waits for. The rest waits for the game's files only while they come: it may be asked for
-  // while they come, and stands aside once its own first byte comes. The background waits for what is fetched
+  // while they come, and stands aside once its own first byte comes. Where the server answers no ranges, and
+  // so nothing can stand aside, it starts only once they have come. The background waits for what is fetched
   // ahead only while that waits for a lane.
   #waitsForOthers(path, { starting = false } = {}) {
     const rank = this.#rankOf(path);
@@ -153,7 +155,7 @@ export class Downloads {
       if (otherRank >= rank) return false;
       if (rank < AHEAD) return true;
       if (otherRank >= AHEAD) return this.#waiting.has(other);
-      return !starting && this.#answered.has(other);
+      return starting ? !this.#rangesAnswered : this.#answered.has(other);
     });
   }
 
@@ -219,6 +221,7 @@ export class Downloads {
       const validator = response.headers.get('ETag') ?? response.headers.get('Last-Modified');
       const got = resumed ? partial : { pieces: [], length: 0, validator };
       const canResume = validator && response.headers.get('Accept-Ranges') === 'bytes';
+      this.#rangesAnswered = Boolean(canResume);
       if (rank() >= AHEAD && canResume) {
         this.#partial.set(path, got);
         this.#background.set(path, stall);
