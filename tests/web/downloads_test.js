@@ -119,7 +119,7 @@ for (const ranges of [true, false]) {
     const { network, downloads, rest } = await start(ranges);
     assert.deepEqual(
       network.open().map(({ path }) => path),
-      ['a.webp', 'b.webp', 'c.webp', 'd.webp'],
+      ['a.webp', 'b.webp', 'c.webp', ...(ranges ? ['d.webp'] : [])], // fewer where nothing can stand aside
     );
     for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
     await settle();

@@ -10,8 +10,10 @@ import { setNotice } from './notices.js';
 
 const INDEX = 'files.json'; // the size of every file, in the order in which to fetch them
 // Enough that the line is kept busy while some wait out their latency, and few enough to leave connections free
-// for what is wanted at once; what is fetched ahead takes the same.
+// for what is wanted at once; what is fetched ahead takes the same. Fewer where the server answers no ranges, as
+// there nothing in flight can stand aside for the game.
 const BACKGROUND_LANES = 4;
+const LANES_WITHOUT_RANGES = 3;
 const FIRST_RETRY_MS = 1000;
 const LONGEST_RETRY_MS = 8000;
 const STALL_MS = 20000;
@@ -135,7 +137,8 @@ export class Downloads {
     await null;
     const needsLane = () => this.#rankOf(path) >= AHEAD;
     const heldBack = () => this.#waitsForOthers(path, { starting: true });
-    while (heldBack() || (needsLane() && this.#lanesTaken >= BACKGROUND_LANES)) {
+    const lanes = () => (this.#rangesAnswered ? BACKGROUND_LANES : LANES_WITHOUT_RANGES);
+    while (heldBack() || (needsLane() && this.#lanesTaken >= lanes())) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
     this.#waiting.delete(path);
@@ -147,14 +150,14 @@ export class Downloads {
   // Whether others of an earlier rank hold a file back, from `starting` or from going on. A sound waits for all
   // that the screen waits for. The rest waits for the game's files only while they come: it may be asked for
   // while they come, and stands aside once its own first byte comes. Where the server answers no ranges, and
-  // so nothing can stand aside, it starts only once they have come. The background waits for what is fetched
-  // ahead only while that waits for a lane.
+  // so nothing can stand aside, it starts only once they have come, and the background only once what is
+  // fetched ahead has come; otherwise the background waits for that only while it waits for a lane.
   #waitsForOthers(path, { starting = false } = {}) {
     const rank = this.#rankOf(path);
     return [...this.#awaited].some(([other, otherRank]) => {
       if (otherRank >= rank) return false;
       if (rank < AHEAD) return true;
-      if (otherRank >= AHEAD) return this.#waiting.has(other);
+      if (otherRank >= AHEAD) return !this.#rangesAnswered || this.#waiting.has(other);
       return starting ? !this.#rangesAnswered : this.#answered.has(other);
     });
   }
