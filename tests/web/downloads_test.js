@@ -62,11 +62,6 @@ class Network {
   open() {
     return this.requests.filter(({ sent, size, calledOff }) => !calledOff && sent < size);
   }
-
-  // Those of them whose bytes have begun to come, and share the line.
-  coming() {
-    return this.open().filter(({ answered }) => answered);
-  }
 }
 
 // Lets every promise that can go on do so: the fake network never waits on a clock.
@@ -92,17 +87,6 @@ async function finish(network, rest) {
   await rest;
 }
 
-// Lets all come, and checks that no byte came twice and that every file came whole.
-async function finishWhole(network, downloads, rest, files) {
-  await finish(network, rest);
-  const requests = network.requests.filter(({ path }) => path !== 'files.json');
-  const bytes = Object.values(files).reduce((sum, size) => sum + size, 0);
-  assert.equal(requests.reduce((sum, { sent, from }) => sum + sent - from, 0), bytes, 'no byte came twice');
-  for (const [path, size] of Object.entries(files)) {
-    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
-  }
-}
-
 const FILES = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'e.webp': 300, 'f.webp': 300 };
 
 async function start(ranges, files = FILES) {
@@ -119,7 +103,7 @@ for (const ranges of [true, false]) {
     const { network, downloads, rest } = await start(ranges);
     assert.deepEqual(
       network.open().map(({ path }) => path),
-      ['a.webp', 'b.webp', 'c.webp', ...(ranges ? ['d.webp'] : [])], // fewer where nothing can stand aside
+      ['a.webp', 'b.webp', 'c.webp'],
     );
     for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
     await settle();
@@ -132,9 +116,9 @@ for (const ranges of [true, false]) {
     e.answer();
     network.last('c.webp').answer();
     await settle();
-    // What was in flight goes on beside it, or stops for now and is asked for again, to come after it.
+    // Nothing new starts beside it, and what was in flight goes on or stops for now.
     assert.deepEqual(
-      network.coming().map(({ path }) => path),
+      network.open().map(({ path }) => path),
       ranges ? ['e.webp'] : ['a.webp', 'b.webp', 'c.webp', 'e.webp'],
     );
     e.send();
@@ -162,58 +146,14 @@ for (const ranges of [true, false]) {
   });
 }
 
-// The game asks for e once 100 bytes of the background's a have come.
-async function askedWhileABegun() {
-  const started = await start(true);
-  started.network.last('a.webp').answer();
-  await settle();
-  started.network.last('a.webp').send(100);
-  const wanted = started.downloads.get('e.webp');
-  await settle();
-  return { ...started, wanted };
-}
-
-// A request takes none of the line until its first byte comes, so the background may wait out its own latency
-// beside that of the game's files and while their bytes come: it shares the line with none of them.
-test("the background goes on until the game's file begins to come, and asks again while it comes", async () => {
-  const { network, downloads, rest, wanted } = await askedWhileABegun();
-  const [a, b] = ['a.webp', 'b.webp'].map((path) => network.last(path));
-  assert(!a.calledOff && !b.calledOff, 'what is in flight goes on while e waits for its first byte');
-  a.send(100);
-  const e = network.last('e.webp');
-  e.answer();
-  await settle();
-  assert(a.calledOff, 'a stands aside once e begins to come');
-  const again = network.last('a.webp');
-  assert(again !== a && again.from === 200 && !again.calledOff, 'and is asked for again at once, from its byte');
-  b.answer();
-  await settle();
-  assert(b.calledOff, 'b, whose first byte comes while e comes, stands aside');
-  e.send();
-  assert.equal(await (await wanted).text(), 'e'.repeat(300));
-
-  await finishWhole(network, downloads, rest, FILES);
-});
-
-test('where the server answers no ranges, the background starts nothing new while the game waits', async () => {
-  const { network, downloads, rest } = await start(false);
-  const wanted = downloads.get('e.webp');
-  await settle();
-  for (const path of ['a.webp', 'b.webp']) await deliver(network.last(path));
-  await settle();
-  assert.equal(network.last('f.webp'), undefined, 'f, which could not stand aside, waits for e');
-  await deliver(network.last('e.webp'));
-  await wanted;
-  await settle();
-  assert(network.last('f.webp'), 'then it goes on');
-  await finishWhole(network, downloads, rest, FILES);
-});
-
 test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
-  const { network, downloads, rest, wanted: first } = await askedWhileABegun();
-  network.last('e.webp').answer(); // a stops for it
+  const { network, downloads, rest } = await start(true);
+  network.last('a.webp').answer();
   await settle();
-  assert(network.requests.find(({ path }) => path === 'a.webp').calledOff);
+  network.last('a.webp').send(100);
+  const first = downloads.get('e.webp'); // a stops for it
+  await settle();
+  assert(network.last('a.webp').calledOff);
 
   const second = downloads.get('a.webp');
   await settle();
@@ -250,7 +190,7 @@ test('a sound is asked for once the screen has what it waits for', async () => {
 });
 
 test('what is wanted ahead takes the background\'s lanes, and gives them back once it is not', async () => {
-  const files = Object.fromEntries([...'abcdefghi'].map((letter) => [`${letter}.webp`, 300]));
+  const files = Object.fromEntries([...'abcdefg'].map((letter) => [`${letter}.webp`, 300]));
   const { network, downloads, rest } = await start(true, files);
   const open = () => network.open().map(({ path }) => path);
   for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
@@ -258,28 +198,34 @@ test('what is wanted ahead takes the background\'s lanes, and gives them back on
   network.last('a.webp').send(100);
   await settle();
 
-  downloads.putFirst(['i.webp', 'h.webp', 'g.webp', 'f.webp', 'e.webp']);
+  downloads.putFirst(['g.webp', 'f.webp', 'e.webp', 'd.webp']);
   await settle();
   assert(network.last('a.webp').calledOff && network.last('b.webp').calledOff, 'the background stands aside');
-  assert.deepEqual(open(), ['c.webp', 'd.webp', 'i.webp', 'h.webp'], 'c and d have not answered, so cannot yet');
-  for (const path of ['c.webp', 'd.webp']) network.last(path).answer();
+  assert.deepEqual(open(), ['c.webp', 'g.webp', 'f.webp'], 'c has not answered, so it cannot yet');
+  network.last('c.webp').answer();
   await settle();
-  assert.deepEqual(open(), ['i.webp', 'h.webp', 'g.webp', 'f.webp']);
+  assert.deepEqual(open(), ['g.webp', 'f.webp', 'e.webp']);
 
-  const ahead = ['i.webp', 'h.webp', 'g.webp', 'f.webp'];
-  for (const path of ahead) network.last(path).answer();
+  for (const path of ['g.webp', 'f.webp', 'e.webp']) network.last(path).answer();
   await settle();
-  network.last('i.webp').send(50);
-  downloads.putFirst(['e.webp']);
+  network.last('g.webp').send(50);
+  downloads.putFirst(['d.webp']);
   await settle();
-  assert(ahead.every((path) => network.last(path).calledOff), 'what is no longer wanted ahead stands aside too');
-  const back = ['a.webp', 'b.webp', 'c.webp'];
-  assert.deepEqual(open(), ['e.webp', ...back], 'and the lanes that e leaves go back to the background');
-  await deliver(network.last('e.webp'));
+  assert.deepEqual(open(), ['d.webp'], 'what is no longer wanted ahead stands aside too');
+  await deliver(network.last('d.webp'));
   await settle();
-  assert(open().length > 0 && !open().includes('e.webp'), 'then the background goes on');
+  assert(open().length > 0 && !open().includes('d.webp'), 'then the background goes on');
 
-  await finishWhole(network, downloads, rest, files);
+  await finish(network, rest);
+  const requests = network.requests.filter(({ path }) => path !== 'files.json');
+  assert.equal(
+    requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
+    7 * 300,
+    'no byte came twice',
+  );
+  for (const [path, size] of Object.entries(files)) {
+    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
+  }
 });
 
 test('of a sound and a picture fetched ahead that one event asks for, the picture goes on alone', async () => {

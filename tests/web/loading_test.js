@@ -152,7 +152,7 @@ class Holder {
   }
 }
 
-phoneTest("while the game's picture comes, the background stands aside, and resumes what it had begun", async ({ site, tab }) => {
+phoneTest('while the game waits, the background starts nothing new, and resumes what it had begun', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   const requests = () => tab.page.evaluate(() => window.requests);
   await tab.page.addInitScript(noteRequests);
@@ -170,18 +170,20 @@ phoneTest("while the game's picture comes, the background stands aside, and resu
     for (const [path, half] of begun) if ((await latest(path)).got !== half) return false;
     return true;
   });
+  const before = (await requests()).length;
 
   await tab.touch('botukue');
   await until('the picture to be asked for', () => holder.held.has('pictures/tukue.webp'));
-  // It begins to come.
-  const tukue = holder.held.get('pictures/tukue.webp');
-  tukue.response.write(tukue.body.subarray(0, 1));
   await until('the background to stop for it', async () => {
     for (const path of begun.keys()) if (!(await latest(path)).calledOff) return false;
     return true;
   });
-  tukue.response.end(tukue.body.subarray(1));
-  holder.held.delete('pictures/tukue.webp');
+  assert.deepEqual(
+    (await requests()).slice(before).filter(({ background }) => background),
+    [],
+    'no background request starts while the game waits',
+  );
+  holder.send('pictures/tukue.webp');
   stop = holder.run(true);
   await tab.settle();
   assert((await tab.contents()).includes('tukue'));

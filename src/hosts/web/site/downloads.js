@@ -1,19 +1,14 @@
 // Fetches the site's files, each once, and keeps them. What fails is tried again until it comes. The game's
 // own requests come first, what the screen waits for before what is to be heard, and then what the buttons
-// within reach would show. Besides the game's own, only a few files are on their way at a time.
-// A request takes none of the line until its first byte comes, so the others go on, and ask for more, while the
-// game's requests wait for theirs: only what has begun to come while a file that the game waits for comes
-// shares the line with it. That goes on; where the server answers ranges, it is called off instead and later
-// goes on from the byte at which it stopped, so that the game has the line to itself and no byte comes twice.
+// within reach would show: while any of them is on its way, the background download starts nothing new.
+// Besides the game's own, only a few files are on their way at a time.
+// What it has in flight goes on; where the server answers ranges, it is called off instead and later goes on
+// from the byte at which it stopped, so that the game has the line to itself and no byte comes twice.
 
 import { setNotice } from './notices.js';
 
 const INDEX = 'files.json'; // the size of every file, in the order in which to fetch them
-// Enough that the line is kept busy while some wait out their latency, and few enough to leave connections free
-// for what is wanted at once; what is fetched ahead takes the same. Fewer where the server answers no ranges, as
-// there nothing in flight can stand aside for the game.
-const BACKGROUND_LANES = 4;
-const LANES_WITHOUT_RANGES = 3;
+const BACKGROUND_LANES = 3; // leaves connections free for what is wanted at once, and so does what is ahead
 const FIRST_RETRY_MS = 1000;
 const LONGEST_RETRY_MS = 8000;
 const STALL_MS = 20000;
@@ -30,9 +25,6 @@ export class Downloads {
   #awaited = new Map(); // asked for by the game or ahead of it, and not here yet -> its rank: SCREEN to AHEAD
   #background = new Map(); // path -> AbortController, for each file in flight that can resume and stand aside
   #partial = new Map(); // path -> what came of a file before it yielded: { pieces, length, validator }
-  #answered = new Set(); // the files in flight whose first byte has come
-  #waiting = new Set(); // the files that wait for their turn to be asked for
-  #rangesAnswered = false; // by the server, in its last answer: only then can a file in flight stand aside
   #onChange = []; // called whenever what the game waits for changes
   #lanesTaken = 0; // by the files other than the game's own that are on their way
   #onBytes;
@@ -115,9 +107,8 @@ export class Downloads {
     queueMicrotask(() => this.#standAside());
   }
 
-  // A file that waits for others shares the line with them, or holds a lane that they wait for. One that can
-  // resume stops for now. That is decided once the event that asked for it has asked for all, as a file in
-  // flight may be asked for later, and again as each of the game's files begins to come.
+  // A file of a later rank than one awaited shares the line with it. One that can resume stops for now. That
+  // is decided once the event that asked for it has asked for all, as a file in flight may be asked for later.
   #standAside() {
     for (const [path, download] of this.#background) {
       if (!this.#waitsForOthers(path)) continue;
@@ -130,36 +121,21 @@ export class Downloads {
     this.#onChange.splice(0).forEach((resolve) => resolve());
   }
 
-  // A file waits while others hold it back, and one other than the game's own for a free lane, which it takes:
-  // it says whether it did. What the same event asks for is all asked for before any goes.
+  // A file waits while others of an earlier rank are awaited, and one other than the game's own for a free
+  // lane, which it takes: it says whether it did. What the same event asks for is all asked for before any goes.
   async #turn(path) {
-    this.#waiting.add(path);
     await null;
     const needsLane = () => this.#rankOf(path) >= AHEAD;
-    const heldBack = () => this.#waitsForOthers(path, { starting: true });
-    const lanes = () => (this.#rangesAnswered ? BACKGROUND_LANES : LANES_WITHOUT_RANGES);
-    while (heldBack() || (needsLane() && this.#lanesTaken >= lanes())) {
+    while (this.#waitsForOthers(path) || (needsLane() && this.#lanesTaken >= BACKGROUND_LANES)) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
-    this.#waiting.delete(path);
     const lane = needsLane();
     if (lane) ++this.#lanesTaken;
     return lane;
   }
 
-  // Whether others of an earlier rank hold a file back, from `starting` or from going on. A sound waits for all
-  // that the screen waits for. The rest waits for the game's files only while they come: it may be asked for
-  // while they come, and stands aside once its own first byte comes. Where the server answers no ranges, and
-  // so nothing can stand aside, it starts only once they have come, and the background only once what is
-  // fetched ahead has come; otherwise the background waits for that only while it waits for a lane.
-  #waitsForOthers(path, { starting = false } = {}) {
-    const rank = this.#rankOf(path);
-    return [...this.#awaited].some(([other, otherRank]) => {
-      if (otherRank >= rank) return false;
-      if (rank < AHEAD) return true;
-      if (otherRank >= AHEAD) return !this.#rangesAnswered || this.#waiting.has(other);
-      return starting ? !this.#rangesAnswered : this.#answered.has(other);
-    });
+  #waitsForOthers(path) {
+    return this.#awaited.size > 0 && Math.min(...this.#awaited.values()) < this.#rankOf(path);
   }
 
   #arrive(path) {
@@ -209,14 +185,11 @@ export class Downloads {
     let timer = watch();
     const partial = this.#partial.get(path);
     try {
-      // Asked for while this one waited its turn.
-      if (!own && this.#waitsForOthers(path, { starting: true })) stall.abort(YIELDED);
+      if (!own && this.#waitsForOthers(path)) stall.abort(YIELDED); // asked for while this one waited its turn
       const headers = partial?.length > 0 ? { Range: `bytes=${partial.length}-`, 'If-Range': partial.validator } : {};
       const priority = rank() < AHEAD ? 'high' : 'low';
       const response = await fetch(path, { cache, signal: stall.signal, priority, headers });
       if (!response.ok) throw new Error(`status ${response.status}`);
-      this.#answered.add(path);
-      if (rank() < AHEAD) this.#standAside();
       const resumed = response.status === 206;
       if (resumed && !response.headers.get('Content-Range')?.startsWith(`bytes ${partial?.length}-`)) {
         throw new Error(`a range that was not asked for: ${response.headers.get('Content-Range')}`);
@@ -224,7 +197,6 @@ export class Downloads {
       const validator = response.headers.get('ETag') ?? response.headers.get('Last-Modified');
       const got = resumed ? partial : { pieces: [], length: 0, validator };
       const canResume = validator && response.headers.get('Accept-Ranges') === 'bytes';
-      this.#rangesAnswered = Boolean(canResume);
       if (rank() >= AHEAD && canResume) {
         this.#partial.set(path, got);
         this.#background.set(path, stall);
@@ -243,7 +215,6 @@ export class Downloads {
       throw stall.signal.reason === YIELDED ? new Yielded() : error;
     } finally {
       clearTimeout(timer);
-      if (this.#answered.delete(path)) this.#changed();
       if (this.#background.get(path) === stall) this.#background.delete(path);
       if (lane) {
         --this.#lanesTaken;
