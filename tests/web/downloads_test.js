@@ -14,9 +14,11 @@ const { Downloads } = await import('../../src/hosts/web/site/downloads.js');
 class Network {
   requests = [];
 
-  constructor(files, { ranges }) {
+  // The index is answered at once, unless not `index`.
+  constructor(files, { ranges, index = true }) {
     this.files = files;
     this.ranges = ranges;
+    this.index = index;
     globalThis.fetch = (path, options) => this.#fetch(path, options);
   }
 
@@ -46,7 +48,7 @@ class Network {
         request.answered = true;
         resolve(new Response(body, { status, headers: extra }));
       };
-      if (path === 'files.json') request.answer(), request.send();
+      if (path === 'files.json' && this.index) request.answer(), request.send();
     });
   }
 
@@ -61,6 +63,11 @@ class Network {
 
   open() {
     return this.requests.filter(({ sent, size, calledOff }) => !calledOff && sent < size);
+  }
+
+  // Those of them whose bytes have begun to come, and share the line.
+  coming() {
+    return this.open().filter(({ answered }) => answered);
   }
 }
 
@@ -87,6 +94,17 @@ async function finish(network, rest) {
   await rest;
 }
 
+// Lets all come, and checks that no byte came twice and that every file came whole.
+async function finishWhole(network, downloads, rest, files) {
+  await finish(network, rest);
+  const requests = network.requests.filter(({ path }) => path !== 'files.json');
+  const bytes = Object.values(files).reduce((sum, size) => sum + size, 0);
+  assert.equal(requests.reduce((sum, { sent, from }) => sum + sent - from, 0), bytes, 'no byte came twice');
+  for (const [path, size] of Object.entries(files)) {
+    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
+  }
+}
+
 const FILES = { 'a.webp': 300, 'b.webp': 300, 'c.webp': 300, 'd.webp': 300, 'e.webp': 300, 'f.webp': 300 };
 
 async function start(ranges, files = FILES) {
@@ -103,7 +121,7 @@ for (const ranges of [true, false]) {
     const { network, downloads, rest } = await start(ranges);
     assert.deepEqual(
       network.open().map(({ path }) => path),
-      ['a.webp', 'b.webp', 'c.webp'],
+      ['a.webp', 'b.webp', 'c.webp', ...(ranges ? ['d.webp'] : [])], // fewer where nothing can stand aside
     );
     for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
     await settle();
@@ -116,9 +134,9 @@ for (const ranges of [true, false]) {
     e.answer();
     network.last('c.webp').answer();
     await settle();
-    // Nothing new starts beside it, and what was in flight goes on or stops for now.
+    // What was in flight goes on beside it, or stops for now and is asked for again, to come after it.
     assert.deepEqual(
-      network.open().map(({ path }) => path),
+      network.coming().map(({ path }) => path),
       ranges ? ['e.webp'] : ['a.webp', 'b.webp', 'c.webp', 'e.webp'],
     );
     e.send();
@@ -146,14 +164,139 @@ for (const ranges of [true, false]) {
   });
 }
 
-test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
-  const { network, downloads, rest } = await start(true);
-  network.last('a.webp').answer();
+// The game asks for e once 100 bytes of the background's a have come.
+async function askedWhileABegun() {
+  const started = await start(true);
+  started.network.last('a.webp').answer();
+  await settle();
+  started.network.last('a.webp').send(100);
+  const wanted = started.downloads.get('e.webp');
+  await settle();
+  return { ...started, wanted };
+}
+
+// A clock that the test moves, and that calls back what is due as it does.
+class Clock {
+  ms = 0;
+  #calls = [];
+  now = () => this.ms;
+  after = (ms, call) => this.#calls.push({ at: this.ms + ms, call });
+
+  to(ms) {
+    this.ms = ms;
+    const due = this.#calls.filter(({ at }) => at <= ms);
+    this.#calls = this.#calls.filter(({ at }) => at > ms);
+    for (const { call } of due) call();
+  }
+}
+
+// A request takes none of the line until its first byte comes, so the background may go on while the game's
+// file waits for its first byte, and ask for more as soon as its first byte would come once the game's last
+// has: it shares the line with none of them. Here every request waits 100 ms for its first byte.
+test("the background goes on until the game's file begins to come, and asks for more to come as it has", async () => {
+  const files = { ...FILES, 'f.webp': 50 };
+  const clock = new Clock();
+  const network = new Network(files, { ranges: true, index: false });
+  const downloads = new Downloads(() => {}, clock);
+  const index = downloads.readIndex();
+  await settle();
+  clock.to(100);
+  await deliver(network.last('files.json'));
+  await index;
+  const rest = downloads.fetchRest(() => {});
+  await settle();
+  const lanes = ['a.webp', 'b.webp', 'c.webp', 'd.webp'];
+  const asked = () => lanes.map((path) => network.requests.filter((request) => request.path === path).length);
+  clock.to(200);
+  for (const path of lanes) network.last(path).answer();
   await settle();
   network.last('a.webp').send(100);
-  const first = downloads.get('e.webp'); // a stops for it
+  const e = downloads.get('e.webp');
   await settle();
-  assert(network.last('a.webp').calledOff);
+  assert(lanes.every((path) => !network.last(path).calledOff), 'what is in flight goes on while e waits');
+  clock.to(300);
+  network.last('e.webp').answer();
+  await settle();
+  assert(lanes.every((path) => network.last(path).calledOff), 'and stands aside once e begins to come');
+  // How fast the line is, the downloads do not know yet: nothing is asked for until e has come.
+  for (const ms of [300, 400, 500]) {
+    clock.to(ms);
+    network.last('e.webp').send(100);
+    await settle();
+    if (ms < 500) assert.deepEqual(asked(), [1, 1, 1, 1], `nothing asked for beside e at ${ms} ms`);
+  }
+  assert.equal(await (await e).text(), 'e'.repeat(300));
+  await settle();
+  assert.deepEqual(asked(), [2, 2, 2, 2], 'then the lanes go on');
+
+  // Now the downloads know that a file waits 100 ms for its first byte, and that e came at 1 byte a ms: f, of
+  // 50 bytes, asked for at 600 ms, would come from 700 to 750 ms.
+  clock.to(600);
+  for (const path of lanes) network.last(path).answer();
+  await settle();
+  for (const [path, bytes] of [['a.webp', 50], ['c.webp', 100], ['d.webp', 150]]) network.last(path).send(bytes);
+  const f = downloads.get('f.webp');
+  await settle();
+  clock.to(649);
+  await settle();
+  assert.deepEqual(asked(), [2, 2, 2, 2], 'a file asked for before 650 ms would begin to come before f has');
+  clock.to(650);
+  await settle();
+  assert.deepEqual(asked(), [3, 2, 3, 3], 'at 650 ms, what the lanes bring is asked for again, to come after f');
+  assert(!network.requests.filter(({ path }) => path === 'b.webp')[1].calledOff, 'but b, with most left, goes on');
+  clock.to(700);
+  network.last('f.webp').answer();
+  await settle();
+  assert.deepEqual(asked(), [3, 3, 3, 3], 'until f begins to come, and then it too is asked for again');
+  assert.deepEqual(network.coming().map(({ path }) => path), ['f.webp'], 'f alone comes');
+  network.last('f.webp').send();
+  assert.equal(await (await f).text(), 'f'.repeat(50));
+
+  await finishWhole(network, downloads, rest, files);
+});
+
+// A browser opens six connections to a server: the game's files that the lanes would leave none for do not wait
+// for the background's to come.
+test('the lanes give up their connections where the game asks for more files than they leave room for', async () => {
+  const files = Object.fromEntries([...'abcdefghi'].map((letter) => [`${letter}.webp`, 300]));
+  const { network, downloads, rest } = await start(true, files);
+  const lanes = () => network.open().filter(({ path }) => path < 'e').map(({ path }) => path);
+  for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
+  await settle();
+  network.last('a.webp').send(100);
+  const wanted = ['e.webp', 'f.webp'].map((path) => downloads.get(path));
+  await settle();
+  assert.deepEqual(lanes(), ['a.webp', 'b.webp', 'c.webp', 'd.webp'], 'beside two, the four go on');
+  wanted.push(downloads.get('g.webp'));
+  await settle();
+  assert.deepEqual(lanes(), ['a.webp', 'b.webp', 'c.webp'], 'beside three, the last that waits for its first byte stands aside');
+  wanted.push(...['h.webp', 'i.webp'].map((path) => downloads.get(path)));
+  await settle();
+  assert.deepEqual(lanes(), ['a.webp'], 'beside five, so do the other that waits and the last that has begun to come');
+  for (const path of ['e.webp', 'f.webp', 'g.webp', 'h.webp', 'i.webp']) await deliver(network.last(path));
+  await Promise.all(wanted);
+  await finishWhole(network, downloads, rest, files);
+});
+
+test('where the server answers no ranges, the background starts nothing new while the game waits', async () => {
+  const { network, downloads, rest } = await start(false);
+  const wanted = downloads.get('e.webp');
+  await settle();
+  for (const path of ['a.webp', 'b.webp']) await deliver(network.last(path));
+  await settle();
+  assert.equal(network.last('f.webp'), undefined, 'f, which could not stand aside, waits for e');
+  await deliver(network.last('e.webp'));
+  await wanted;
+  await settle();
+  assert(network.last('f.webp'), 'then it goes on');
+  await finishWhole(network, downloads, rest, FILES);
+});
+
+test('a file that stopped for the game comes when the game asks for it, beside another', async () => {
+  const { network, downloads, rest, wanted: first } = await askedWhileABegun();
+  network.last('e.webp').answer(); // a stops for it
+  await settle();
+  assert(network.requests.find(({ path }) => path === 'a.webp').calledOff);
 
   const second = downloads.get('a.webp');
   await settle();
@@ -190,7 +333,7 @@ test('a sound is asked for once the screen has what it waits for', async () => {
 });
 
 test('what is wanted ahead takes the background\'s lanes, and gives them back once it is not', async () => {
-  const files = Object.fromEntries([...'abcdefg'].map((letter) => [`${letter}.webp`, 300]));
+  const files = Object.fromEntries([...'abcdefghi'].map((letter) => [`${letter}.webp`, 300]));
   const { network, downloads, rest } = await start(true, files);
   const open = () => network.open().map(({ path }) => path);
   for (const path of ['a.webp', 'b.webp']) network.last(path).answer();
@@ -198,34 +341,28 @@ test('what is wanted ahead takes the background\'s lanes, and gives them back on
   network.last('a.webp').send(100);
   await settle();
 
-  downloads.putFirst(['g.webp', 'f.webp', 'e.webp', 'd.webp']);
+  downloads.putFirst(['i.webp', 'h.webp', 'g.webp', 'f.webp', 'e.webp']);
   await settle();
   assert(network.last('a.webp').calledOff && network.last('b.webp').calledOff, 'the background stands aside');
-  assert.deepEqual(open(), ['c.webp', 'g.webp', 'f.webp'], 'c has not answered, so it cannot yet');
-  network.last('c.webp').answer();
+  assert.deepEqual(open(), ['c.webp', 'd.webp', 'i.webp', 'h.webp'], 'c and d have not answered, so cannot yet');
+  for (const path of ['c.webp', 'd.webp']) network.last(path).answer();
   await settle();
-  assert.deepEqual(open(), ['g.webp', 'f.webp', 'e.webp']);
+  assert.deepEqual(open(), ['i.webp', 'h.webp', 'g.webp', 'f.webp']);
 
-  for (const path of ['g.webp', 'f.webp', 'e.webp']) network.last(path).answer();
+  const ahead = ['i.webp', 'h.webp', 'g.webp', 'f.webp'];
+  for (const path of ahead) network.last(path).answer();
   await settle();
-  network.last('g.webp').send(50);
-  downloads.putFirst(['d.webp']);
+  network.last('i.webp').send(50);
+  downloads.putFirst(['e.webp']);
   await settle();
-  assert.deepEqual(open(), ['d.webp'], 'what is no longer wanted ahead stands aside too');
-  await deliver(network.last('d.webp'));
+  assert(ahead.every((path) => network.last(path).calledOff), 'what is no longer wanted ahead stands aside too');
+  const back = ['a.webp', 'b.webp', 'c.webp'];
+  assert.deepEqual(open(), ['e.webp', ...back], 'and the lanes that e leaves go back to the background');
+  await deliver(network.last('e.webp'));
   await settle();
-  assert(open().length > 0 && !open().includes('d.webp'), 'then the background goes on');
+  assert(open().length > 0 && !open().includes('e.webp'), 'then the background goes on');
 
-  await finish(network, rest);
-  const requests = network.requests.filter(({ path }) => path !== 'files.json');
-  assert.equal(
-    requests.reduce((sum, { sent, from }) => sum + sent - from, 0),
-    7 * 300,
-    'no byte came twice',
-  );
-  for (const [path, size] of Object.entries(files)) {
-    assert.equal(await (await downloads.get(path)).text(), path[0].repeat(size), path);
-  }
+  await finishWhole(network, downloads, rest, files);
 });
 
 test('of a sound and a picture fetched ahead that one event asks for, the picture goes on alone', async () => {

@@ -152,7 +152,7 @@ class Holder {
   }
 }
 
-phoneTest('while the game waits, the background starts nothing new, and resumes what it had begun', async ({ site, tab }) => {
+phoneTest("while the game's picture comes, the background stands aside, and resumes what it had begun", async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   const requests = () => tab.page.evaluate(() => window.requests);
   await tab.page.addInitScript(noteRequests);
@@ -161,29 +161,30 @@ phoneTest('while the game waits, the background starts nothing new, and resumes 
   await tab.play(chapters('start', 'light'));
   await stop();
 
-  // Half of each background file in flight, and then nothing.
-  const begun = new Map([...holder.held].map(([path, { body }]) => [path, Math.floor(body.length / 2)]));
+  // Half of each background file in flight, and then nothing. What the page has called off while it waited for
+  // its first byte, to leave a connection to the game's pictures, is held too, but no longer in flight.
+  const latest = async (path) => (await requests()).findLast((request) => request.path === path);
+  const inFlight = [];
+  for (const [path, { body }] of holder.held) if (!(await latest(path)).calledOff) inFlight.push([path, body]);
+  const begun = new Map(inFlight.map(([path, body]) => [path, Math.floor(body.length / 2)]));
   assert(begun.size > 0, 'the background download has begun');
   for (const [path, half] of begun) holder.held.get(path).response.write(holder.held.get(path).body.subarray(0, half));
-  const latest = async (path) => (await requests()).findLast((request) => request.path === path);
   await until('the halves to arrive', async () => {
     for (const [path, half] of begun) if ((await latest(path)).got !== half) return false;
     return true;
   });
-  const before = (await requests()).length;
 
   await tab.touch('botukue');
   await until('the picture to be asked for', () => holder.held.has('pictures/tukue.webp'));
+  // It begins to come.
+  const tukue = holder.held.get('pictures/tukue.webp');
+  tukue.response.write(tukue.body.subarray(0, 1));
   await until('the background to stop for it', async () => {
     for (const path of begun.keys()) if (!(await latest(path)).calledOff) return false;
     return true;
   });
-  assert.deepEqual(
-    (await requests()).slice(before).filter(({ background }) => background),
-    [],
-    'no background request starts while the game waits',
-  );
-  holder.send('pictures/tukue.webp');
+  tukue.response.end(tukue.body.subarray(1));
+  holder.held.delete('pictures/tukue.webp');
   stop = holder.run(true);
   await tab.settle();
   assert((await tab.contents()).includes('tukue'));
