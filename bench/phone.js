@@ -1,7 +1,7 @@
-// The phone's first minutes on a slow network, from a first start: how long each touch waits for what it shows
-// while the site downloads the rest of itself, beside the time that the pictures it had to wait for take alone
-// on the same line, in the same run; and how much of what the line could carry it carried meanwhile. Both on
-// Slow 4G as it is named and as Chromium's own tools throttle it.
+// The phone's first minutes on a slow network, from a first start, in real time on a phone's processor: how long
+// each touch waits for what it shows while the site downloads the rest of itself, beside the time that the
+// pictures it had to wait for take alone on the same line, in the same run; and how much of what the line could
+// carry it carried meanwhile. Both on Slow 4G as it is named and as Chromium's own tools throttle it.
 // Then a slow phone's processor, in real time: the main thread's work after a touch, early in a new game and
 // after a thousand more touches, beside the same site that looks nothing up ahead. And the first touch after the
 // title in real time, on that processor and the developer tools' line, against its pictures alone.
@@ -50,8 +50,7 @@ const BESIDE_OFF_BOUND = 2;
 const LONGEST_TASK_MS = 50;
 const [FIRST_TOUCH, FIRST_BOOK_BUTTON] = ['hazimekara', 'TBKr'];
 
-// A touch with the waits that follow it: the steps that it starts, played on the virtual clock, so that only the
-// network takes time.
+// A touch with the waits that follow it: the steps that it starts, which the next touch waits out.
 function touches() {
   const lines = TOUCHES.split('\n').filter((line) => line && !line.startsWith('#'));
   const found = [];
@@ -79,10 +78,11 @@ async function onLine(site, line, body, { realTime = false } = {}) {
 
 // From a first start: for each touch, the pictures that it shows, at once or through the steps that it starts,
 // which had not come before it, and the time from the touch until the last of them came; and the bytes that the
-// line carried over the whole play, beside the time that it took. Game time runs on the virtual clock, so that
-// drawing the frames of a wipe takes none of it: only the network takes time.
+// line carried over the whole play, beside the time that it took. As a phone is played: in real time, on its
+// processor, each touch as soon as the game has shown what the one before it started.
 function play(site, line) {
   return onLine(site, line, async (tab, network) => {
+    await network.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
     let bytes = 0;
     const urls = new Map(); // request -> path
     const arrivals = new Map(); // path -> when it came
@@ -105,7 +105,11 @@ function play(site, line) {
       }, HORIZON_MS);
       touched.push({ at, files });
       await tab.settle();
-      for (const wait of waits) await tab.wait(wait);
+      for (const wait of waits) {
+        const end = (await tab.gameTime()) + wait;
+        await until('game time to pass', async () => (await tab.gameTime()) >= end);
+        await tab.settle();
+      }
     }
     const [carried, end] = [bytes - first, performance.now()];
     const sizes = JSON.parse(readFileSync(join(FOLDER, 'files.json')));
@@ -117,7 +121,7 @@ function play(site, line) {
       files,
     }));
     return { waits, carried, whole: whole.reduce((sum, size) => sum + size, 0), seconds };
-  });
+  }, { realTime: true });
 }
 
 // The yardstick: each touch's own files, fetched side by side and alone, on the same line in a new browser.
@@ -170,7 +174,7 @@ async function measureLine(site, line) {
   const touchesMet = median(ratios) <= MEDIAN_BOUND && Math.max(...ratios) <= SLOWEST_BOUND;
   const rows = [
     [
-      `each touch from the title through the how-to-play book, the light and the batteries, on ${line.name} (${line.says}) from a first start`,
+      `each touch from the title through the how-to-play book, the light and the batteries, in real time at ${CPU_SLOWDOWN} times slower processor on ${line.name} (${line.says}) from a first start`,
       `${seconds(median(counted.map(({ ms }) => ms)))} median wait; slowest ${slowest.name}, ${seconds(slowest.ms)}`,
       `its own pictures alone: ${seconds(median(counted.map(({ alone }) => alone)))} median; ` +
         `${slowest.name} ${seconds(slowest.alone)}`,
