@@ -278,6 +278,60 @@ test('the lanes give up their connections where the game asks for more files tha
   await finishWhole(network, downloads, rest, files);
 });
 
+// Standing aside costs the line a wait for a first byte when the file is asked for again: a file that will have
+// come before one asked for now begins to does not stand aside for what is wanted ahead, and leaves its lane to it.
+test('a file with less left than the line brings while a request waits goes on beside what is wanted ahead', async () => {
+  const files = Object.fromEntries([...'abcdexy'].map((letter) => [`${letter}.webp`, 300]));
+  const clock = new Clock();
+  const network = new Network(files, { ranges: true, index: false });
+  const downloads = new Downloads(() => {}, clock);
+  const index = downloads.readIndex();
+  await settle();
+  // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms: the line brings 100
+  // bytes while a request waits.
+  clock.to(100);
+  await deliver(network.last('files.json'));
+  await index;
+  const rest = downloads.fetchRest(() => {});
+  const e = downloads.get('e.webp');
+  await settle();
+  clock.to(200);
+  network.last('e.webp').answer();
+  await settle();
+  for (const ms of [200, 300, 400]) {
+    clock.to(ms);
+    network.last('e.webp').send(100);
+    await settle();
+  }
+  await e;
+  await settle();
+  clock.to(500);
+  const lanes = ['a.webp', 'b.webp', 'c.webp', 'd.webp'];
+  for (const path of lanes) network.last(path).answer();
+  await settle();
+  network.last('a.webp').send(network.last('a.webp').size - network.last('a.webp').sent - 50);
+  network.last('b.webp').send(network.last('b.webp').size - network.last('b.webp').sent - 150);
+  const first = Object.fromEntries(lanes.map((path) => [path, network.last(path)]));
+
+  downloads.putFirst(['x.webp', 'y.webp']);
+  await settle();
+  assert(!first['a.webp'].calledOff, 'a, with 50 bytes left, goes on');
+  assert(['b.webp', 'c.webp', 'd.webp'].every((path) => first[path].calledOff), 'b, c and d stand aside');
+  assert(network.last('x.webp') && network.last('y.webp'), 'x and y are asked for at once');
+
+  clock.to(600);
+  for (const path of ['x.webp', 'y.webp']) network.last(path).answer();
+  await settle();
+  network.last('x.webp').send(250);
+  network.last('y.webp').send(100);
+  downloads.putFirst([]);
+  await settle();
+  assert(!network.last('x.webp').calledOff, 'what is no longer wanted ahead goes on if it has little left');
+  assert(network.last('y.webp').calledOff, 'and stands aside if not');
+
+  await finishWhole(network, downloads, rest, files);
+});
+
 test('where the server answers no ranges, the background starts nothing new while the game waits', async () => {
   const { network, downloads, rest } = await start(false);
   const wanted = downloads.get('e.webp');

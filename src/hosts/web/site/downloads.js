@@ -6,7 +6,9 @@
 // last has, as far as the line's latency and speed, learnt from what came before, tell. Only what has begun to
 // come while a file that the game waits for comes shares the line with it. That goes on; where the server
 // answers ranges, it is called off instead and later goes on from the byte at which it stopped, so that the
-// game has the line to itself and no byte comes twice.
+// game has the line to itself and no byte comes twice. What is fetched ahead takes its lane from the background
+// in the same way, but not from a file with so little left that it will have come before a file asked for now
+// would begin to: that one goes on, and the next file takes its lane beside it.
 
 import { setNotice } from './notices.js';
 
@@ -83,13 +85,15 @@ export class Downloads {
   }
 
   // To fetch ahead of the background, in its lanes and in this order, in place of what it was given before:
-  // what was fetched ahead and is no longer asked for goes back to the background, and stands aside if it can.
+  // what was fetched ahead and is no longer asked for goes back to the background, and stands aside if it can
+  // and has more than a little left.
   putFirst(paths) {
     const first = paths.filter((path) => path in this.#sizes);
     const wanted = new Set(first);
     for (const [path, rank] of this.#awaited) {
       if (rank !== AHEAD || wanted.has(path)) continue;
       this.#awaited.delete(path);
+      if (this.#finishing(path)) continue;
       this.#background.get(path)?.abort(YIELDED);
       this.#background.delete(path);
     }
@@ -161,7 +165,8 @@ export class Downloads {
     const needsLane = () => this.#rankOf(path) >= AHEAD;
     const heldBack = () => this.#waitsForOthers(path, { starting: true, taking: needsLane() });
     const lanes = () => (this.#rangesAnswered ? BACKGROUND_LANES : LANES_WITHOUT_RANGES);
-    while (heldBack() || (needsLane() && this.#inLane.size >= lanes())) {
+    const taken = () => [...this.#inLane].filter((other) => !this.#finishing(other)).length;
+    while (heldBack() || (needsLane() && taken() >= lanes())) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
     this.#waiting.delete(path);
@@ -182,9 +187,17 @@ export class Downloads {
     return [...this.#awaited].some(([other, otherRank]) => {
       if (otherRank >= rank) return false;
       if (rank < AHEAD) return true;
-      if (otherRank >= AHEAD) return !this.#rangesAnswered || this.#waiting.has(other);
+      if (otherRank >= AHEAD) return !this.#rangesAnswered || (this.#waiting.has(other) && !this.#finishing(path));
       return starting ? held() : this.#answered.has(other);
     });
+  }
+
+  // Whether a file in a lane has so little left that it will have come before one asked for now begins to:
+  // standing aside would only leave the line idle, so it goes on, beside the next in its lane.
+  #finishing(path) {
+    const got = this.#answered.get(path);
+    const reach = this.#rate * Math.min(...this.#latencies);
+    return Boolean(got) && Number.isFinite(reach) && this.#sizes[path] - got.length <= reach;
   }
 
   // How many more connections the game's files want than the lanes that others hold leave them.
@@ -371,6 +384,8 @@ export class Downloads {
           this.#flowed(read.value.length);
           this.#handOver();
           this.#changed(); // what comes next may now be asked for
+        } else if (this.#waiting.size > 0 && this.#finishing(path)) {
+          this.#changed(); // its lane is free for what waits
         }
       }
       return new Blob(got.pieces);
