@@ -190,11 +190,8 @@ class Clock {
   }
 }
 
-// A request takes none of the line until its first byte comes, so the background may go on while the game's
-// file waits for its first byte, and ask for more as soon as its first byte would come once the game's last
-// has: it shares the line with none of them. Here every request waits 100 ms for its first byte.
-test("the background goes on until the game's file begins to come, and asks for more to come as it has", async () => {
-  const files = { ...FILES, 'f.webp': 50 };
+// The downloads on a fake clock, their index answered at 100 ms, and the background started.
+async function startOnClock(files) {
   const clock = new Clock();
   const network = new Network(files, { ranges: true, index: false });
   const downloads = new Downloads(() => {}, clock);
@@ -205,6 +202,15 @@ test("the background goes on until the game's file begins to come, and asks for 
   await index;
   const rest = downloads.fetchRest(() => {});
   await settle();
+  return { clock, network, downloads, rest };
+}
+
+// A request takes none of the line until its first byte comes, so the background may go on while the game's
+// file waits for its first byte, and ask for more as soon as its first byte would come once the game's last
+// has: it shares the line with none of them. Here every request waits 100 ms for its first byte.
+test("the background goes on until the game's file begins to come, and asks for more to come as it has", async () => {
+  const files = { ...FILES, 'f.webp': 50 };
+  const { clock, network, downloads, rest } = await startOnClock(files);
   const lanes = ['a.webp', 'b.webp', 'c.webp', 'd.webp'];
   const asked = () => lanes.map((path) => network.requests.filter((request) => request.path === path).length);
   clock.to(200);
@@ -282,17 +288,9 @@ test('the lanes give up their connections where the game asks for more files tha
 // come before one asked for now begins to does not stand aside for what is wanted ahead, and leaves its lane to it.
 test('a file with less left than the line brings while a request waits goes on beside what is wanted ahead', async () => {
   const files = Object.fromEntries([...'abcdexy'].map((letter) => [`${letter}.webp`, 300]));
-  const clock = new Clock();
-  const network = new Network(files, { ranges: true, index: false });
-  const downloads = new Downloads(() => {}, clock);
-  const index = downloads.readIndex();
-  await settle();
+  const { clock, network, downloads, rest } = await startOnClock(files);
   // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms: the line brings 100
   // bytes while a request waits.
-  clock.to(100);
-  await deliver(network.last('files.json'));
-  await index;
-  const rest = downloads.fetchRest(() => {});
   const e = downloads.get('e.webp');
   await settle();
   clock.to(200);
