@@ -23,8 +23,10 @@ void giveFreedPicturesBack() {
 #endif
 }
 
-// The tables and the font first, as they are read at once.
+// The tables and the font first, as they are read at once. Before anything is read: a large block freed before
+// the threshold is set moves it, and the blocks that follow land on the heap.
 SceneData loadCheckedScene(const AssetFolder& assets) {
+  giveFreedPicturesBack();
   assets.checkBaked({"scene/", "font.ttf"});
   return loadScene(assets.scene());
 }
@@ -38,7 +40,6 @@ App::App(const AssetFolder& assets, const std::filesystem::path& save)
       game_(scene_, host_, storage_),
       loading_(checkAndLoad(assets)),
       painter_(window_.renderer(), assets) {
-  giveFreedPicturesBack();
   loading_.get();
   game_.engine.start();
   window_.show();
