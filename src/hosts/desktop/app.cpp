@@ -23,8 +23,8 @@ void giveFreedPicturesBack() {
 #endif
 }
 
-// The tables and the font first, as they are read at once. Before anything is read: a large block freed before
-// the threshold is set moves it, and the blocks that follow land on the heap.
+// The tables and the font first, as they are read at once. Before anything is read: a large block freed
+// before the threshold is set moves it, and the blocks that follow land on the heap.
 SceneData loadCheckedScene(const AssetFolder& assets) {
   giveFreedPicturesBack();
   assets.checkBaked({"scene/", "font.ttf"});
