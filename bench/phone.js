@@ -4,16 +4,18 @@
 // carry it carried meanwhile. Both on Slow 4G as it is named and as Chromium's own tools throttle it.
 // Then a slow phone's processor, in real time: the main thread's work after a touch, early in a new game and
 // after a thousand more touches, beside the same site that looks nothing up ahead. And the first touch after the
-// title in real time, on that processor and the developer tools' line, against its pictures alone.
+// title in real time, on that processor and the developer tools' line, against its pictures alone. And how many
+// of the first sounds of a new game, played at a calm pace on each line, never start.
 //
-//   node bench/phone.js [processor line1 line2 first]    (after make web; KOLVANE_BUILD names the build
-//                                                         folder, build by default; with none named, all four)
+//   node bench/phone.js [processor line1 line2 first sounds1 sounds2]    (after make web; KOLVANE_BUILD names
+//                                                         the build folder, build by default; with none named, all)
 //
 // Prints the rows of docs/speed.md, and fails if a bound is missed.
 
 import { chapters, openPhone, until } from '../tests/web/phone.js';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 import { FOLDER, Site } from '../tests/web/site.js';
 
@@ -23,11 +25,13 @@ const LINES = [
   {
     name: 'Slow 4G',
     says: '1.6 Mbit/s, 150 ms latency',
+    droppedBound: 0, // of the first sounds
     conditions: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
   },
   {
     name: "the developer tools' Slow 4G",
     says: '180 kB/s, 562.5 ms latency',
+    droppedBound: 2,
     conditions: { offline: false, latency: 562.5, downloadThroughput: 1.8e5, uploadThroughput: 0.84375e5 },
   },
 ];
@@ -49,10 +53,13 @@ const GROWTH_BOUND = 1.2;
 const BESIDE_OFF_BOUND = 2;
 const LONGEST_TASK_MS = 50;
 const [FIRST_TOUCH, FIRST_BOOK_BUTTON] = ['hazimekara', 'TBKr'];
+const SOUNDS = 50; // the first that a new game plays
+const SOUND_TOUCHES = chapters('start', 'lamps'); // play a few more than that
+const CALM_MS = 700; // that a calm player looks at what a touch has shown before the next
 
 // A touch with the waits that follow it: the steps that it starts, which the next touch waits out.
-function touches() {
-  const lines = TOUCHES.split('\n').filter((line) => line && !line.startsWith('#'));
+function touches(script = TOUCHES) {
+  const lines = script.split('\n').filter((line) => line && !line.startsWith('#'));
   const found = [];
   for (const line of lines) {
     const [command, argument] = line.split(' ');
@@ -376,6 +383,134 @@ async function measureFirstTouch(site) {
   return { rows, met };
 }
 
+// In the page, before it runs: each sound that the speaker decodes, by the size of its file, and each that it
+// starts.
+function hearSounds(pathsBySize) {
+  const heard = (window.heard = { asked: [], started: [], decoded: new Set() });
+  const pathOf = new WeakMap(); // a decoded sound -> its path
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = async function (bytes, ...rest) {
+    const path = pathsBySize[bytes.byteLength];
+    try {
+      const sound = await decode.call(this, bytes, ...rest);
+      pathOf.set(sound, path);
+      return sound;
+    } finally {
+      heard.decoded.add(path);
+    }
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...rest) {
+    heard.started.push({ path: pathOf.get(this.buffer), at: performance.now() });
+    return start.apply(this, rest);
+  };
+}
+
+// And, once it runs, each that the game asks the speaker for.
+async function hearAsks() {
+  const { Speaker } = await import('./speaker.js');
+  const ask = (speaker, name, play) => {
+    heard.asked.push({ path: speaker.pathsOf([name])[0], at: performance.now() });
+    return play();
+  };
+  const { playEffect, playSource } = Speaker.prototype;
+  Speaker.prototype.playEffect = function (name, ...rest) {
+    return ask(this, name, () => playEffect.call(this, name, ...rest));
+  };
+  Speaker.prototype.playSource = function (source, name, ...rest) {
+    return ask(this, name, () => playSource.call(this, source, name, ...rest));
+  };
+}
+
+// The sounds' files by their sizes, which tell them apart.
+function soundsBySize() {
+  const sizes = JSON.parse(readFileSync(join(FOLDER, 'files.json')));
+  const sounds = Object.keys(sizes).filter((path) => path.startsWith('sounds/'));
+  const bySize = Object.fromEntries(sounds.map((path) => [sizes[path], path]));
+  if (Object.keys(bySize).length !== sounds.length) throw new Error('two sounds have the same size');
+  return bySize;
+}
+
+// From a first start, in real time on a phone's processor, at a calm player's pace: each touch once the one
+// before it has shown all that it started and the player has looked at it for a moment. Which of the first
+// sounds that the game asked for never started: a sound that comes too late is left out by the speaker.
+function calmPlay(site, line) {
+  return onLine(site, line, async (tab, network) => {
+    await network.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+    const urls = new Map(); // request -> path
+    const arrivals = new Map(); // path -> when it came
+    network.on('Network.requestWillBeSent', ({ requestId, request }) => urls.set(requestId, request.url));
+    network.on('Network.loadingFinished', ({ requestId }) =>
+      arrivals.set(urls.get(requestId).slice(site.url.length), performance.now()),
+    );
+    await tab.page.addInitScript(hearSounds, soundsBySize());
+    await tab.visit();
+    await tab.page.evaluate(hearAsks);
+    const asked = () => tab.page.evaluate(() => heard.asked.length);
+    const since = performance.now();
+    await sleep(CALM_MS);
+    for (const { name, waits } of touches(SOUND_TOUCHES)) {
+      if ((await asked()) >= SOUNDS) break;
+      await until(name, () => tab.reach(name));
+      await tab.touch(name);
+      await tab.settle();
+      for (const wait of waits) {
+        const end = (await tab.gameTime()) + wait;
+        await until('game time to pass', async () => (await tab.gameTime()) >= end);
+        await tab.settle();
+      }
+      await sleep(CALM_MS);
+    }
+    if ((await asked()) < SOUNDS) throw new Error(`only ${await asked()} sounds were asked for`);
+    // Each has been decoded, and the speaker has started it or left it out.
+    await until('the sounds', () =>
+      tab.page.evaluate((count) => heard.asked.slice(0, count).every(({ path }) => heard.decoded.has(path)), SOUNDS),
+    );
+    await tab.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    const { asked: all, started } = await tab.page.evaluate(() => heard);
+    // Each start is that of the last sound of its file asked for before it and not yet started.
+    const unstarted = new Set(all.keys());
+    for (const { path, at } of started) {
+      const ask = [...unstarted].findLast((index) => all[index].path === path && all[index].at <= at);
+      unstarted.delete(ask);
+    }
+    const dropped = [...unstarted].filter((index) => index < SOUNDS).map((index) => all[index]);
+    // In ms from the title, for the details.
+    const page = (await tab.page.evaluate(() => performance.timeOrigin)) - performance.timeOrigin;
+    return dropped.map(({ path, at }) => ({
+      path,
+      at: Math.round(at + page - since),
+      came: arrivals.has(path) ? Math.round(arrivals.get(path) - since) : null,
+    }));
+  }, { realTime: true });
+}
+
+async function measureSounds(site, line) {
+  const rounds = [];
+  for (let round = 0; round < ROUNDS; ++round) rounds.push(await calmPlay(site, line));
+  const counts = rounds.map((dropped) => dropped.length);
+  if (process.env.KOLVANE_BENCH_DETAIL) {
+    rounds.forEach((dropped, round) => {
+      for (const { path, at, came } of dropped) {
+        console.log(`${line.name} ${round}: ${path} asked for at ${at} ms, came at ${came} ms`);
+      }
+    });
+  }
+  const most = Math.max(...counts);
+  const met = most <= line.droppedBound;
+  const rows = [
+    [
+      `the first ${SOUNDS} sounds of a new game, at a calm pace (each touch ${CALM_MS / 1000} s after the last has shown what it started), in real time at ${CPU_SLOWDOWN} times slower processor on ${line.name} (${line.says}) from a first start`,
+      `${median(counts)} dropped in the median; at most ${most}`,
+      `${SOUNDS} asked for`,
+      `${counts.join(', ')} of ${SOUNDS} never started (${ROUNDS} runs)`,
+      `at most ${line.droppedBound}`,
+      met ? 'yes' : '**no**',
+    ],
+  ];
+  return { rows, met };
+}
+
 async function measure() {
   const site = await Site.start();
   try {
@@ -385,6 +520,7 @@ async function measure() {
       ['processor', () => measureProcessor(site)],
       ...LINES.map((line, index) => [`line${index + 1}`, () => measureLine(site, line)]),
       ['first', () => measureFirstTouch(site)],
+      ...LINES.map((line, index) => [`sounds${index + 1}`, () => measureSounds(site, line)]),
     ];
     for (const [name, part] of parts) {
       if (which.length > 0 && !which.includes(name)) continue;
