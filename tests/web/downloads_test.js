@@ -284,6 +284,28 @@ test('the lanes give up their connections where the game asks for more files tha
   await finishWhole(network, downloads, rest, files);
 });
 
+// The first of what is fetched ahead is what a press is likeliest to want at once, such as the sound that it plays.
+test('what is fetched ahead keeps its order, also where one gave up its lane and waits again', async () => {
+  const files = Object.fromEntries([...'abcdefghixyz'].map((letter) => [`${letter}.webp`, 300]));
+  const { network, downloads, rest } = await start(true, files);
+  for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp']) network.last(path).answer();
+  await settle();
+  downloads.putFirst(['e.webp', 'f.webp', 'g.webp', 'h.webp', 'i.webp']);
+  await settle();
+  const open = () => network.open().map(({ path }) => path);
+  assert.deepEqual(open(), ['e.webp', 'f.webp', 'g.webp', 'h.webp'], 'the background stands aside');
+
+  const wanted = ['x.webp', 'y.webp', 'z.webp'].map((path) => downloads.get(path));
+  await settle();
+  assert(network.last('h.webp').calledOff, 'the last that waits for its first byte gives its connection up');
+  for (const path of ['x.webp', 'y.webp', 'z.webp']) await deliver(network.last(path));
+  await Promise.all(wanted);
+  await settle();
+  assert.deepEqual(open(), ['e.webp', 'f.webp', 'g.webp', 'h.webp'], 'then it goes before the next');
+
+  await finishWhole(network, downloads, rest, files);
+});
+
 // Standing aside costs the line a wait for a first byte when the file is asked for again: a file that will have
 // come before one asked for now begins to does not stand aside for what is wanted ahead, and leaves its lane to it.
 test('a file with less left than the line brings while a request waits goes on beside what is wanted ahead', async () => {
@@ -326,6 +348,54 @@ test('a file with less left than the line brings while a request waits goes on b
   await settle();
   assert(!network.last('x.webp').calledOff, 'what is no longer wanted ahead goes on if it has little left');
   assert(network.last('y.webp').calledOff, 'and stands aside if not');
+
+  await finishWhole(network, downloads, rest, files);
+});
+
+// A sound plays at once or not at all: one that stood aside for the pictures of the press that plays it would be
+// heard too late.
+test('a sound that is to play, and has less left than the line brings while a request waits, goes on', async () => {
+  const pictures = Object.fromEntries([...'abcdeq'].map((letter) => [`${letter}.webp`, 300]));
+  const files = { ...pictures, 's.flac': 300, 't.flac': 300 };
+  const { clock, network, downloads, rest } = await startOnClock(files);
+  // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms, as above.
+  const e = downloads.get('e.webp');
+  await settle();
+  clock.to(200);
+  network.last('e.webp').answer();
+  await settle();
+  for (const ms of [200, 300, 400]) {
+    clock.to(ms);
+    network.last('e.webp').send(100);
+    await settle();
+  }
+  await e;
+  await settle();
+  clock.to(500);
+  for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp']) network.last(path).answer();
+  await settle();
+  downloads.putFirst(['s.flac', 't.flac']);
+  await settle();
+  clock.to(600);
+  for (const path of ['s.flac', 't.flac']) network.last(path).answer();
+  await settle();
+  network.last('s.flac').send(250);
+  network.last('t.flac').send(50);
+  const [s, t] = [network.last('s.flac'), network.last('t.flac')];
+
+  // A press plays both, and shows q.
+  const sounds = ['s.flac', 't.flac'].map((path) => downloads.get(path, { sound: true }));
+  const q = downloads.get('q.webp');
+  await settle();
+  assert(!s.calledOff, 's, with 50 bytes left, goes on');
+  assert(t.calledOff, 't, with 250 left, waits for the picture');
+  s.send();
+  assert.equal(await (await sounds[0]).text(), 's'.repeat(300));
+  await deliver(network.last('q.webp'));
+  await q;
+  await settle();
+  await deliver(network.last('t.flac'));
+  assert.equal(await (await sounds[1]).text(), 't'.repeat(300));
 
   await finishWhole(network, downloads, rest, files);
 });

@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import { readdirSync, statSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 
@@ -343,6 +343,55 @@ phoneTest('読み込み中 counts its delay from the start of a wait that is mad
   await sendAwaited(tab, holder);
   await tab.page.clock.runFor(300);
   assert(!(await tab.shows('waiting')));
+});
+
+// In the page, before its scripts: notes the size of each file that is decoded as a sound.
+function noteDecoding() {
+  window.decoded = [];
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function (bytes, ...rest) {
+    window.decoded.push(bytes.byteLength);
+    return decode.call(this, bytes, ...rest);
+  };
+}
+
+// A press plays its sound at once or not at all, where its pictures may come late: what the title's buttons would
+// play comes right behind the title, before what they would show and before the rest of the site, and is ready to
+// play as it comes.
+phoneTest("the title's buttons' sounds come first, and are decoded as they come", async ({ site, tab }) => {
+  const LANES = 4; // that what is fetched ahead takes
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  await tab.page.addInitScript(noteDecoding);
+  const stop = holder.run(true);
+  try {
+    await tab.visit();
+    const sounds = await tab.page.evaluate(() => {
+      const found = new Set();
+      for (let button = 0, ahead; (ahead = main.game.pressAhead([button], 1, 5000)); ++button) {
+        for (const name of ahead.presses[0]?.sounds ?? []) found.add(`sounds/${name}.flac`);
+      }
+      return [...found];
+    });
+    assert(sounds.includes('sounds/wipeChime.flac'), 'はじめから plays the chime');
+    const first = Math.min(sounds.length, LANES);
+    const asked = async () => {
+      const requests = (await tab.page.evaluate(() => window.requests)).filter(({ background }) => background);
+      return [...new Set(requests.map(({ path }) => path))];
+    };
+    await until('the lanes to be taken', async () => (await asked()).length >= first);
+    const lanes = (await asked()).slice(0, first);
+    assert(lanes.every((path) => sounds.includes(path)), `first asked for: ${lanes}`);
+
+    const sizes = JSON.parse(readFileSync(join(FOLDER, 'files.json')));
+    for (const path of lanes) holder.send(path);
+    const decoded = lanes.map((path) => sizes[path]);
+    await until('the sounds to be decoded', () =>
+      tab.page.evaluate((decoded) => decoded.every((size) => window.decoded.includes(size)), decoded),
+    );
+  } finally {
+    await stop();
+  }
 });
 
 phoneTest('what an answer that comes in late would show is asked for ahead, before it can be pressed', async ({ tab }) => {

@@ -35,6 +35,7 @@ export class Downloads {
   #arrived = new Set();
   #failing = new Set();
   #awaited = new Map(); // asked for by the game or ahead of it, and not here yet -> its rank: SCREEN to AHEAD
+  #aheadOrder = new Map(); // path -> its place in what is fetched ahead
   #background = new Map(); // path -> AbortController, for each file in flight that can resume and stand aside
   #latent = new Map(); // path -> AbortController, for each file in a lane that waits for its first byte
   #inLane = new Set(); // the files that hold a lane
@@ -86,10 +87,11 @@ export class Downloads {
 
   // To fetch ahead of the background, in its lanes and in this order, in place of what it was given before:
   // what was fetched ahead and is no longer asked for goes back to the background, and stands aside if it can
-  // and has more than a little left.
-  putFirst(paths) {
+  // and has more than a little left. Names each file as it comes.
+  putFirst(paths, onFile = () => {}) {
     const first = paths.filter((path) => path in this.#sizes);
     const wanted = new Set(first);
+    this.#aheadOrder = new Map(first.map((path, place) => [path, place]));
     for (const [path, rank] of this.#awaited) {
       if (rank !== AHEAD || wanted.has(path)) continue;
       this.#awaited.delete(path);
@@ -97,7 +99,9 @@ export class Downloads {
       this.#background.get(path)?.abort(YIELDED);
       this.#background.delete(path);
     }
-    for (const path of first) if (!this.#arrived.has(path)) this.#get(path, AHEAD).catch(() => {});
+    for (const path of first) {
+      if (!this.#arrived.has(path)) this.#get(path, AHEAD).then(() => onFile(path), () => {});
+    }
     this.#changed();
   }
 
@@ -134,8 +138,9 @@ export class Downloads {
   }
 
   // A file that waits for others shares the line with them, or holds a lane that they wait for. One that can
-  // resume stops for now. That is decided once the event that asked for it has asked for all, as a file in
-  // flight may be asked for later, and again as each of the game's files begins to come.
+  // resume stops for now, but not a sound that is to play now and will have come before a file asked for now
+  // begins to: it would come too late to be heard. That is decided once the event that asked for it has asked
+  // for all, as a file in flight may be asked for later, and again as each of the game's files begins to come.
   #standAside() {
     // Where the game's files want more connections than the lanes leave, lanes give theirs up: first those that
     // wait for a first byte, the last asked for first, and then those that come and can go on later.
@@ -146,7 +151,7 @@ export class Downloads {
       download.abort(YIELDED);
     }
     for (const [path, download] of this.#background) {
-      if (!this.#waitsForOthers(path)) continue;
+      if (!this.#waitsForOthers(path) || (this.#rankOf(path) === SOUND && this.#finishing(path))) continue;
       download.abort(YIELDED);
       this.#background.delete(path);
     }
@@ -158,7 +163,8 @@ export class Downloads {
   }
 
   // A file waits while others hold it back, and one other than the game's own for a free lane, which it takes:
-  // it says whether it did. What the same event asks for is all asked for before any goes.
+  // it says whether it did. What the same event asks for is all asked for before any goes. What is fetched
+  // ahead takes the lanes in its order, also where one stood aside before it was asked for and waits again.
   async #turn(path) {
     this.#waiting.add(path);
     await null;
@@ -166,12 +172,17 @@ export class Downloads {
     const heldBack = () => this.#waitsForOthers(path, { starting: true, taking: needsLane() });
     const lanes = () => (this.#rangesAnswered ? BACKGROUND_LANES : LANES_WITHOUT_RANGES);
     const taken = () => [...this.#inLane].filter((other) => !this.#finishing(other)).length;
-    while (heldBack() || (needsLane() && taken() >= lanes())) {
+    const place = (file) => (this.#rankOf(file) === AHEAD ? this.#aheadOrder.get(file) : Infinity);
+    const behind = () => [...this.#waiting].some((other) => place(other) < place(path));
+    while (heldBack() || (needsLane() && (taken() >= lanes() || behind()))) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
     this.#waiting.delete(path);
     const lane = needsLane();
-    if (lane) this.#inLane.add(path);
+    if (lane) {
+      this.#inLane.add(path);
+      this.#changed(); // the next in the order may go
+    }
     return lane;
   }
 

@@ -84,7 +84,6 @@ function followVisibility() {
 
 function onFirstFrame() {
   document.getElementById('loading').hidden = true;
-  loop.lookAhead();
   downloads.fetchRest((path) => speaker.prepare(path));
 }
 
@@ -95,10 +94,16 @@ async function start() {
   const pictures = new Pictures(downloads);
   const painter = new Painter(canvas, pictures, program.canvasWidth, program.canvasHeight);
   const expectSounds = (names) => names.forEach((name) => speaker.expect(name));
+  // A sound that is not there, decoded, when its button is pressed is not heard, where a picture only comes
+  // late; and they are small.
   const fetchFirst = ({ pictures: shown, sounds }) =>
-    downloads.putFirst([...pictures.pathsOf(shown), ...speaker.pathsOf(sounds)]);
+    downloads.putFirst([...speaker.pathsOf(sounds), ...pictures.pathsOf(shown)], (path) => speaker.prepare(path));
   loop = new Loop({ game, painter, pictures, expectSounds, fetchFirst, onFirstFrame, onFailure: fail });
-  loop.run(() => game.start());
+  // What the title's buttons would show and play comes right behind the title.
+  loop.run(() => {
+    game.start();
+    loop.lookAhead();
+  });
 
   listenToTouches(painter);
   document.addEventListener('visibilitychange', () => loop.run(followVisibility));
