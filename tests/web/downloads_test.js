@@ -352,6 +352,44 @@ test('a file with less left than the line brings while a request waits goes on b
   await finishWhole(network, downloads, rest, files);
 });
 
+// What is fetched first is wanted first: the sounds of the buttons within reach before what they show.
+test('what is fetched ahead starts beside those before it only once they have little left, together', async () => {
+  const files = Object.fromEntries([...'abcdestuvp'].map((letter) => [`${letter}.webp`, 300]));
+  const { clock, network, downloads, rest } = await startOnClock(files);
+  // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms, as above.
+  const e = downloads.get('e.webp');
+  await settle();
+  clock.to(200);
+  network.last('e.webp').answer();
+  await settle();
+  for (const ms of [200, 300, 400]) {
+    clock.to(ms);
+    network.last('e.webp').send(100);
+    await settle();
+  }
+  await e;
+  await settle();
+  clock.to(500);
+  for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp']) network.last(path).answer();
+  await settle();
+  downloads.putFirst(['s.webp', 't.webp', 'u.webp', 'v.webp', 'p.webp']);
+  await settle();
+  clock.to(600);
+  for (const path of ['s.webp', 't.webp', 'u.webp', 'v.webp']) network.last(path).answer();
+  await settle();
+  network.last('v.webp').send();
+  await settle();
+  assert.equal(network.last('p.webp'), undefined, 'v leaves its lane, but s, t and u have 900 bytes left');
+  for (const path of ['s.webp', 't.webp']) network.last(path).send(270);
+  await settle();
+  assert.equal(network.last('p.webp'), undefined, 'and then 360, though each of s and t has little');
+  network.last('u.webp').send(260);
+  await settle();
+  assert(network.last('p.webp'), 'with 100 left, which come as a request waits, p is asked for');
+
+  await finishWhole(network, downloads, rest, files);
+});
+
 // A sound plays at once or not at all: one that stood aside for the pictures of the press that plays it would be
 // heard too late.
 test('a sound that is to play, and has less left than the line brings while a request waits, goes on', async () => {

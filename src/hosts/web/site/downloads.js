@@ -164,7 +164,9 @@ export class Downloads {
 
   // A file waits while others hold it back, and one other than the game's own for a free lane, which it takes:
   // it says whether it did. What the same event asks for is all asked for before any goes. What is fetched
-  // ahead takes the lanes in its order, also where one stood aside before it was asked for and waits again.
+  // ahead takes the lanes in its order, also where one stood aside before it was asked for and waits again, and
+  // does not start beside those before it that come while they have more left, together, than the line brings
+  // while a request waits: it would slow them down, and they are wanted sooner.
   async #turn(path) {
     this.#waiting.add(path);
     await null;
@@ -174,7 +176,12 @@ export class Downloads {
     const taken = () => [...this.#inLane].filter((other) => !this.#finishing(other)).length;
     const place = (file) => (this.#rankOf(file) === AHEAD ? this.#aheadOrder.get(file) : Infinity);
     const behind = () => [...this.#waiting].some((other) => place(other) < place(path));
-    while (heldBack() || (needsLane() && (taken() >= lanes() || behind()))) {
+    const slowing = () => {
+      const before = [...this.#answered].filter(([other]) => place(other) < place(path));
+      const left = before.reduce((sum, [other, got]) => sum + this.#sizes[other] - got.length, 0);
+      return before.length > 0 && !(left <= this.#rate * Math.min(...this.#latencies));
+    };
+    while (heldBack() || (needsLane() && (taken() >= lanes() || behind() || slowing()))) {
       await new Promise((resolve) => this.#onChange.push(resolve));
     }
     this.#waiting.delete(path);
