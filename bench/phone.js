@@ -83,6 +83,17 @@ async function onLine(site, line, body, { realTime = false } = {}) {
   }
 }
 
+// When each file of the site came, by its path, as the tab's network tells.
+function noteArrivals(site, network) {
+  const urls = new Map(); // request -> path
+  const arrivals = new Map(); // path -> when it came
+  network.on('Network.requestWillBeSent', ({ requestId, request }) => urls.set(requestId, request.url));
+  network.on('Network.loadingFinished', ({ requestId }) =>
+    arrivals.set(urls.get(requestId).slice(site.url.length), performance.now()),
+  );
+  return arrivals;
+}
+
 // From a first start: for each touch, the pictures that it shows, at once or through the steps that it starts,
 // which had not come before it, and the time from the touch until the last of them came; and the bytes that the
 // line carried over the whole play, beside the time that it took. As a phone is played: in real time, on its
@@ -91,13 +102,8 @@ function play(site, line) {
   return onLine(site, line, async (tab, network) => {
     await network.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
     let bytes = 0;
-    const urls = new Map(); // request -> path
-    const arrivals = new Map(); // path -> when it came
+    const arrivals = noteArrivals(site, network);
     network.on('Network.dataReceived', ({ encodedDataLength }) => (bytes += encodedDataLength));
-    network.on('Network.requestWillBeSent', ({ requestId, request }) => urls.set(requestId, request.url));
-    network.on('Network.loadingFinished', ({ requestId }) =>
-      arrivals.set(urls.get(requestId).slice(site.url.length), performance.now()),
-    );
     await tab.visit();
     const [first, start] = [bytes, performance.now()];
     const touched = [];
@@ -329,12 +335,7 @@ async function measureProcessor(site) {
 function firstTouch(site, line) {
   return onLine(site, line, async (tab, network) => {
     await network.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
-    const urls = new Map(); // request -> path
-    const arrivals = new Map(); // path -> when it came
-    network.on('Network.requestWillBeSent', ({ requestId, request }) => urls.set(requestId, request.url));
-    network.on('Network.loadingFinished', ({ requestId }) =>
-      arrivals.set(urls.get(requestId).slice(site.url.length), performance.now()),
-    );
+    const arrivals = noteArrivals(site, network);
     await tab.visit();
     await tab.page.evaluate(() => {
       const { game } = main;
@@ -437,12 +438,7 @@ function soundsBySize() {
 function calmPlay(site, line) {
   return onLine(site, line, async (tab, network) => {
     await network.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
-    const urls = new Map(); // request -> path
-    const arrivals = new Map(); // path -> when it came
-    network.on('Network.requestWillBeSent', ({ requestId, request }) => urls.set(requestId, request.url));
-    network.on('Network.loadingFinished', ({ requestId }) =>
-      arrivals.set(urls.get(requestId).slice(site.url.length), performance.now()),
-    );
+    const arrivals = noteArrivals(site, network);
     await tab.page.addInitScript(hearSounds, soundsBySize());
     await tab.visit();
     await tab.page.evaluate(hearAsks);

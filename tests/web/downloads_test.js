@@ -205,6 +205,24 @@ async function startOnClock(files) {
   return { clock, network, downloads, rest };
 }
 
+// Teaches the downloads on the clock that every request waits 100 ms for its first byte, and that the line brings
+// 1 byte a ms, so 100 bytes while a request waits: the game's e, of 300 bytes, is answered at 200 ms and comes by
+// 400 ms.
+async function teach(clock, network, downloads) {
+  const e = downloads.get('e.webp');
+  await settle();
+  clock.to(200);
+  network.last('e.webp').answer();
+  await settle();
+  for (const ms of [200, 300, 400]) {
+    clock.to(ms);
+    network.last('e.webp').send(100);
+    await settle();
+  }
+  await e;
+  await settle();
+}
+
 // A request takes none of the line until its first byte comes, so the background may go on while the game's
 // file waits for its first byte, and ask for more as soon as its first byte would come once the game's last
 // has: it shares the line with none of them. Here every request waits 100 ms for its first byte.
@@ -311,20 +329,7 @@ test('what is fetched ahead keeps its order, also where one gave up its lane and
 test('a file with less left than the line brings while a request waits goes on beside what is wanted ahead', async () => {
   const files = Object.fromEntries([...'abcdexy'].map((letter) => [`${letter}.webp`, 300]));
   const { clock, network, downloads, rest } = await startOnClock(files);
-  // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms: the line brings 100
-  // bytes while a request waits.
-  const e = downloads.get('e.webp');
-  await settle();
-  clock.to(200);
-  network.last('e.webp').answer();
-  await settle();
-  for (const ms of [200, 300, 400]) {
-    clock.to(ms);
-    network.last('e.webp').send(100);
-    await settle();
-  }
-  await e;
-  await settle();
+  await teach(clock, network, downloads);
   clock.to(500);
   const lanes = ['a.webp', 'b.webp', 'c.webp', 'd.webp'];
   for (const path of lanes) network.last(path).answer();
@@ -356,19 +361,7 @@ test('a file with less left than the line brings while a request waits goes on b
 test('what is fetched ahead starts beside those before it only once they have little left, together', async () => {
   const files = Object.fromEntries([...'abcdestuvp'].map((letter) => [`${letter}.webp`, 300]));
   const { clock, network, downloads, rest } = await startOnClock(files);
-  // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms, as above.
-  const e = downloads.get('e.webp');
-  await settle();
-  clock.to(200);
-  network.last('e.webp').answer();
-  await settle();
-  for (const ms of [200, 300, 400]) {
-    clock.to(ms);
-    network.last('e.webp').send(100);
-    await settle();
-  }
-  await e;
-  await settle();
+  await teach(clock, network, downloads);
   clock.to(500);
   for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp']) network.last(path).answer();
   await settle();
@@ -396,19 +389,7 @@ test('a sound that is to play, and has less left than the line brings while a re
   const pictures = Object.fromEntries([...'abcdeq'].map((letter) => [`${letter}.webp`, 300]));
   const files = { ...pictures, 's.flac': 300, 't.flac': 300 };
   const { clock, network, downloads, rest } = await startOnClock(files);
-  // Every request waits 100 ms for its first byte, and the game's e comes at 1 byte a ms, as above.
-  const e = downloads.get('e.webp');
-  await settle();
-  clock.to(200);
-  network.last('e.webp').answer();
-  await settle();
-  for (const ms of [200, 300, 400]) {
-    clock.to(ms);
-    network.last('e.webp').send(100);
-    await settle();
-  }
-  await e;
-  await settle();
+  await teach(clock, network, downloads);
   clock.to(500);
   for (const path of ['a.webp', 'b.webp', 'c.webp', 'd.webp']) network.last(path).answer();
   await settle();
