@@ -292,6 +292,59 @@ phoneTest('presses made while the letter box waits for its faces are kept, and o
   }
 });
 
+phoneTest('knob presses made at a calm pace while the drawer waits for its pictures keep that pace', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  let stop = holder.run(true);
+  await tab.visit();
+  await tab.play(chapters('start', 'drawer') + 'press botukue\npress kbohikidasi');
+  await stop();
+  const [right, left] = [await tab.reach('kbohikiR'), await tab.reach('kbohikiL')];
+  const knob = { R: { x: right.x + 2, y: right.y + 2 }, L: { x: left.x + 2, y: left.y + 2 } };
+
+  // A knob stays down for 0.3 s after its press. The second press comes while the right one is still down, and
+  // so is refused; the code follows it, a press every 0.4 s, all while the knobs' pictures are held.
+  const presses = [['R', 0], ['R', 100], ['L', 400], ['R', 400], ['R', 400], ['L', 400], ['R', 400]];
+  for (const [side, after] of presses) {
+    await tab.page.clock.runFor(after);
+    await tab.tap(knob[side]);
+    assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the knobs wait for their pictures');
+  }
+
+  await sendAwaited(tab, holder);
+  stop = holder.run(false);
+  try {
+    await tab.settle();
+    assert((await tab.contents()).includes('hikikai2'), 'the drawer opens');
+  } finally {
+    await stop();
+  }
+});
+
+phoneTest('a wait that a step of the game began lets no game time pass for a touch that came in it', async ({ site, tab }) => {
+  let sendPage;
+  site.intercept = (file, response, body) => {
+    if (file !== 'pictures/TBKg1.webp') return false;
+    sendPage = () => response.end(body);
+    return true;
+  };
+  await tab.visit();
+  await tab.touch('hazimekara');
+  // The how-to-play book comes in from clear, seconds later; then the screen stands for its first page.
+  const waitsFor = () => tab.page.evaluate(() => main.loop.held && (main.loop.awaitsDownload ? 'page' : 'decoding'));
+  await until('the book to wait for its page', async () => {
+    if ((await waitsFor()) !== 'decoding') await tab.page.clock.runFor(100);
+    return (await waitsFor()) === 'page';
+  });
+  const stood = await tab.gameTime();
+
+  await tab.page.clock.runFor(3000);
+  await tab.tap({ x: 360, y: 640 });
+  sendPage();
+  await tab.settle();
+  assert.equal(await tab.gameTime(), stood, 'the game stood all through the wait');
+});
+
 // In the page: notes each time that 読み込み中 is shown or hidden.
 function noteWaitingNotice() {
   window.waitingNotice = [];
