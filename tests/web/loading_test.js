@@ -366,7 +366,7 @@ async function sendAwaited(tab, holder) {
   }
 }
 
-phoneTest('読み込み中 counts its delay from the start of a wait that is made of short ones', async ({ site, tab }) => {
+phoneTest('読み込み中 is told only while the screen waits, once a wait made of short ones has lasted 0.3 s', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
   const stop = holder.run(true);
@@ -377,25 +377,44 @@ phoneTest('読み込み中 counts its delay from the start of a wait that is mad
   assert(!(await tab.shows('waiting')));
   await tab.page.evaluate(noteWaitingNotice);
   const told = () => tab.page.evaluate(() => window.waitingNotice);
-
-  // Each face comes before the next press, and the next press comes sooner than the notice would appear.
-  for (const name of ['bo1I', 'bo1I', 'bo2I']) {
+  // Each press waits for the face that it turns its dial to.
+  const press = async (name) => {
     await tab.touch(name);
     assert(await tab.page.evaluate(() => main.loop.awaitsDownload), `${name} waits for its face`);
-    await tab.page.clock.runFor(200);
-    await sendAwaited(tab, holder);
-    await tab.page.clock.runFor(100);
-  }
-  assert.deepEqual(await told(), ['shown'], 'one wait, told from its start');
-  await tab.page.clock.runFor(300);
-  assert.deepEqual(await told(), ['shown', 'hidden'], 'and its end');
+  };
 
-  // A press long after the last face starts a wait of its own.
-  await tab.touch('bo3I');
-  assert.deepEqual(await told(), ['shown', 'hidden', 'shown']);
+  // A wait that ends sooner passes unannounced.
+  await press('bo1I');
+  await tab.page.clock.runFor(250);
   await sendAwaited(tab, holder);
-  await tab.page.clock.runFor(300);
-  assert(!(await tab.shows('waiting')));
+  await tab.page.clock.runFor(1000);
+  assert.deepEqual(await told(), [], 'a short wait is not told');
+
+  // One that begins again sooner is the same wait, told as it reaches 0.3 s, and only while it goes on.
+  await press('bo1I');
+  await tab.page.clock.runFor(200);
+  await sendAwaited(tab, holder);
+  await tab.page.clock.runFor(50);
+  await press('bo2I');
+  await tab.page.clock.runFor(49);
+  assert.deepEqual(await told(), []);
+  await tab.page.clock.runFor(1);
+  assert.deepEqual(await told(), ['shown'], 'told from the start of the first wait');
+  await sendAwaited(tab, holder);
+  assert.deepEqual(await told(), ['shown', 'hidden'], 'and no longer than it lasts');
+  await tab.page.clock.runFor(100);
+  await press('bo3I');
+  await tab.page.clock.runFor(1);
+  assert.deepEqual(await told(), ['shown', 'hidden', 'shown'], 'the same wait, begun again');
+  await sendAwaited(tab, holder);
+
+  // A press long after the last wait starts one of its own.
+  await tab.page.clock.runFor(1000);
+  await press('bo4I');
+  await tab.page.clock.runFor(299);
+  await sendAwaited(tab, holder);
+  await tab.page.clock.runFor(1000);
+  assert.deepEqual(await told(), ['shown', 'hidden', 'shown', 'hidden']);
 });
 
 phoneTest('what an answer that comes in late would show is asked for ahead, before it can be pressed', async ({ tab }) => {
