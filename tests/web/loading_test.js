@@ -303,15 +303,19 @@ phoneTest('knob presses made at a calm pace while the drawer waits for its pictu
   const knob = { R: { x: right.x + 2, y: right.y + 2 }, L: { x: left.x + 2, y: left.y + 2 } };
 
   // A knob stays down for 0.3 s after its press. The second press comes while the right one is still down, and
-  // so is refused; the code follows it, a press every 0.4 s, all while the knobs' pictures are held.
-  const presses = [['R', 0], ['R', 100], ['L', 400], ['R', 400], ['R', 400], ['L', 400], ['R', 400]];
-  for (const [side, after] of presses) {
+  // so is refused; the code follows it, a press every 0.4 s, the first half while the knobs' pictures are held,
+  // and the rest once they have come.
+  const press = async (side, after) => {
     await tab.page.clock.runFor(after);
     await tab.tap(knob[side]);
+  };
+  for (const [side, after] of [['R', 0], ['R', 100], ['L', 400], ['R', 400]]) {
+    await press(side, after);
     assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the knobs wait for their pictures');
   }
-
+  await tab.page.clock.runFor(350);
   await sendAwaited(tab, holder);
+  for (const [side, after] of [['R', 50], ['L', 400], ['R', 400]]) await press(side, after);
   stop = holder.run(false);
   try {
     await tab.settle();

@@ -30,6 +30,7 @@ export class Loop {
   #lookingAhead = false; // at the buttons within reach
   #clock = performance.now(); // the engine has had the time up to here; while the screen stands, so does this
   #stood = null; // while the screen stands, what it began to wait for: what a 'touch' or a 'step' showed
+  #paced = false; // a touch came while it stood, and the game's time has kept the player's pace since
   #touched = false; // in this turn, before the screen was shown
   #list = [];
   #frameDue = false;
@@ -198,9 +199,9 @@ export class Loop {
   // waited for, the time passes as it passed; through a wait that a step of the game began, the game stood,
   // as the player saw nothing move, until the first touch that came in it.
   #paceTo(time) {
-    if (this.#stood === 'step') this.#clock += Math.max(0, Math.floor(time - this.#clock));
+    if (this.#stood === 'step' && !this.#paced) this.#clock += Math.max(0, Math.floor(time - this.#clock));
     else this.#passTimeTo(Math.max(time, this.#clock));
-    this.#stood = 'touch';
+    this.#paced = true;
   }
 
   #show() {
@@ -220,8 +221,9 @@ export class Loop {
     this.#onFirstFrame = null;
   }
 
-  // Each in its turn, once the screen shows where the game has got to by then. After the last, the game's time
-  // goes on from there: it stood through the rest of the wait.
+  // Each in its turn, once the screen shows where the game has got to by then. Once the screen no longer stands,
+  // the game's time goes on to the present if the player touched it meanwhile, so that the next touch too keeps
+  // their pace; through a wait in which they did nothing, the game stood.
   #giveKept() {
     let look = false;
     while (this.#kept.length > 0 && !this.held) {
@@ -236,8 +238,14 @@ export class Loop {
       this.#show();
     }
     if (this.#stood && !this.held) {
-      this.#clock += Math.floor(performance.now() - this.#clock);
-      this.#stood = null;
+      if (this.#paced) {
+        this.#passTimeTo(performance.now());
+        this.#show();
+      } else {
+        this.#clock += Math.floor(performance.now() - this.#clock);
+      }
+      this.#stood = this.held ? 'step' : null;
+      this.#paced = false;
     }
     if (look) this.lookAhead();
   }
