@@ -87,6 +87,20 @@ TEST(Battle, IsWonAfterAContinueAndUpToTheLastMoment) {
   EXPECT_EQ(p.play("boS").picture(), "hazime3");
 }
 
+// On a phone a full-screen advert covers the game as the background does, and the dragon waits under it.
+TEST(Battle, StandsUnderTheAdvertCard) {
+  Playing p;
+  p.upTo("battle").play("BAok 0.5; pause; 5; resume");
+  const GameTime standing = p.game->engine.now();
+  EXPECT_TRUE(p.live("advertClose")) << "every return brings the card";
+  EXPECT_THAT(p.trace("20", ""), testing::IsEmpty());
+  EXPECT_EQ(p.game->engine.now(), standing);
+  EXPECT_FALSE(p.play("advertClose").shown("advertCard"));
+  EXPECT_THAT(p.trace("0.5", "showInterstitial"), testing::IsEmpty()) << "its closing is no return";
+  p.play("box0 DRBAbo 1 box5 DRBAbo2 4");
+  EXPECT_EQ(p.storage.values["ga006KO"], 1);
+}
+
 TEST(Escape, WalkthroughReachesTheClearScreenAndTheTitle) {
   for (const Chapter& chapter : walkthrough()) {
     for (const std::string& command : chapter.commands) {

@@ -124,7 +124,8 @@ TEST(Time, LateFrameRunsEachCallAtItsOwnTimeAndPauseStopsIt) {
   Playing p;
   p.play("hazimekara 0.5; pause; 100");
   EXPECT_TRUE(p.shown("ga0"));
-  EXPECT_THAT(p.trace("resume; 60", "setPicture TBK001"), ElementsAre("@1900 setPicture TBK001 TBKg1"));
+  EXPECT_THAT(p.trace("resume; advertClose 60", "setPicture TBK001"),
+              ElementsAre("@1900 setPicture TBK001 TBKg1"));
 }
 
 TEST(Time, StillScreenNeedsNoFrame) {

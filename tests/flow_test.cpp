@@ -309,10 +309,15 @@ TEST(Adverts, ComeAtTheirPlacesAsOneCard) {
   EXPECT_FALSE(p.play("pause").shown("advertCard"));
   EXPECT_TRUE(p.play("resume").live("advertClose"));
 
+  // As in the background, the game's time stands under the card, whoever asked for it.
   Playing under;
-  under.play("hazimekara 0.5; pause; resume; 2");
-  EXPECT_TRUE(under.shown("advertCard") && under.shown("TBK001")) << "the game goes on under the card";
-  EXPECT_TRUE(under.play("advertClose").live("TBKr"));
+  under.play("hazimekara 0.5; pause; resume; 20");
+  EXPECT_TRUE(under.shown("advertCard") && !under.shown("TBK001")) << "the wipe waits under the card";
+  EXPECT_EQ(under.game->engine.now(), 500);
+  EXPECT_TRUE(under.play("advertClose 2").live("TBKr"));
+  const GameTime asked = under.play("TBKr*3 0.1 menu menuT Ral").game->engine.now();
+  EXPECT_EQ(under.play("20").game->engine.now(), asked + 2100) << "time stands from the step that brings it";
+  EXPECT_TRUE(under.play("advertClose 0.1").live("hazimekara"));
 }
 
 TEST(Records, ListShowsEachPageAndTheRateSurvivesAnyStoredValue) {

@@ -68,7 +68,7 @@ TEST(Talk, HintWaitsForItsAdvertAndNeedsANetwork) {
   EXPECT_THAT(p.trace("netwaku mbookQyes 4", " playRewarded"),
               ElementsAre("@2400 playRewardedVideo rewardUtility"));
   EXPECT_EQ(p.number("KIROpoiYOU12"), 0);
-  p.play("advertClose TAP");
+  p.play("advertClose 1.6 TAP");  // time stood under the card
   EXPECT_EQ(p.storage.values["KIROpoiYOU12"], 2);
   EXPECT_EQ(p.text("KKKyou"), "ヒント：1,長さ：5,GnST:10,SSS1:0");
 }
@@ -77,7 +77,7 @@ TEST(Talk, HintWaitsForItsAdvertAndNeedsANetwork) {
 TEST(Talk, CloseEntryComesLateAfterSixPagesCutShort) {
   for (const auto& [closingPage, notYet] : {std::pair{"TAP 0.01 TAP", "3.079"}, {"TAP 2", "0.709"}}) {
     Playing p;
-    openBook(p).play("set HINT1 18; 3.1 mbookNO1 2.3 mbookQyes 4 advertClose");
+    openBook(p).play("set HINT1 18; 3.1 mbookNO1 2.3 mbookQyes 4 advertClose 1.6");
     for (int page = 0; page < 6; ++page) p.play("TAP 0.01 TAP");
     EXPECT_FALSE(p.play(closingPage).play(notYet).live("mbookNO4")) << closingPage;
     EXPECT_TRUE(p.play("0.001").live("mbookNO4")) << closingPage;
@@ -94,14 +94,14 @@ TEST(Talk, AdvertFollowsTheRateAsLastCounted) {
   Playing p(allButTheFirstHint);
   openBook(p).play("3.1 mbookNO1 2.3");
   EXPECT_THAT(p.trace("mbookQyes 5", " playRewarded"), ElementsAre("@2400 playRewardedVideo rewardUtility"));
-  p.play("advertClose");
+  p.play("advertClose 2.6");
   listen(p);
   EXPECT_EQ(p.storage.values["KIROpoiYOU12"], 2);
 
   p.play("mbookNO4 3 mbookNO1 3");
   EXPECT_EQ(p.text("labelB"), whole(p, "SSS2m1no1")) << "still 98 %";
   EXPECT_THAT(p.trace("mbookQyes 5", " playRewarded"), ElementsAre("@2400 playRewardedVideo rewardUtility"));
-  p.play("advertClose");
+  p.play("advertClose 2.6");
   listen(p);
 
   p.play("mbookNO4 3 mbookNO2 3 mbookNO4 3 mbookNO1 3");
@@ -118,7 +118,7 @@ TEST(Talk, QuickAnswersAfterAGameOverDisturbNothing) {
   EXPECT_TRUE(no.live("boGOz"));
 
   Playing yes;
-  yes.upTo("battle").play(kToQuestion).play("mbookQyes 0.1 TAP 4 advertClose");
+  yes.upTo("battle").play(kToQuestion).play("mbookQyes 0.1 TAP 4 advertClose 1.7");
   EXPECT_EQ(yes.text("labelA"), "承りました。");
   EXPECT_EQ(listen(yes).front(), whole(yes, "S1xH21x0"));
 }
@@ -183,7 +183,7 @@ class Collector {
   }
 
   void hear(const std::string& block, int record) {
-    p.play("mbookQyes 4 advertClose");
+    p.play("mbookQyes 4 advertClose 1.6");
     const std::vector<std::string> heard = listen(p);
     std::vector<std::string> written;
     for (int page = 0; p.game->director->findField("S1xH" + block + "x" + std::to_string(page)); ++page) {

@@ -36,9 +36,13 @@ class Replay final : public Host {
       first();
       look();
     }
+    // The player closes the advert card as it comes.
+    const auto nextSight = [&] {
+      engine.closeAdvert();
+      return engine.timeToNextSight();
+    };
     const GameTime end = engine.now() + kHorizon;
-    for (auto wait = engine.timeToNextSight(); wait && engine.now() + *wait <= end;
-         wait = engine.timeToNextSight()) {
+    for (auto wait = nextSight(); wait && engine.now() + *wait <= end; wait = nextSight()) {
       engine.advance(*wait);
       look();
     }
@@ -189,7 +193,7 @@ TEST(LookAhead, NoStepOfTheGameWritesWhatACopyLeavesOut) {
   Playing hinted;
   hinted.through("start").play("set bookHHH 999; set HINT1 18");
   for (const std::string step :
-       {"boL", "boisu", "book", "bookON", "3.5", "mbookNO1", "2.5", "mbookQyes", "4", "advertClose",
+       {"boL", "boisu", "book", "bookON", "3.5", "mbookNO1", "2.5", "mbookQyes", "4", "advertClose", "1.6",
         "TAP 0.01 TAP", "TAP 0.01 TAP", "TAP 0.01 TAP", "TAP 0.01 TAP"}) {
     expectUntouched(hinted.play(step), step);
   }

@@ -212,7 +212,7 @@ struct Tourist {
         continue;
       }
       const GameTime until = engine.now() + std::llround(std::stod(line.substr(5)) * 1000);
-      for (; engine.now() < until; look(p)) {
+      for (; engine.now() < until && !engine.advertShown(); look(p)) {  // time stands under the card
         engine.advance(std::min(until - engine.now(), engine.timeToNextCall().value_or(until)));
       }
     }

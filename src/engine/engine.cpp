@@ -36,6 +36,7 @@ void Engine::load(Script& script) {
   for (const std::string_view name : {kAdvertCard, kAdvertClose}) {
     if (stage_.find(name) == nullptr) throw SceneError("layout: no object " + std::string(name));
   }
+  advertCard_ = stage_.idOf(kAdvertCard);
 }
 
 void Engine::start() {
@@ -88,7 +89,7 @@ void Engine::release(const StageObject* under) {
   cancelTouch();
   if (button == nullptr || button != under) return;
   if (button->data->press == kCloseAdvert) {
-    setAdvertCardShown(false);
+    closeAdvert();
   } else {
     run(*presses_[button - stage_.objects().data()]);
   }
@@ -114,9 +115,10 @@ void Engine::tap(Point point) {
 
 // ---- Time ----
 
+// What passes while time stands is gone: the game goes on from where it stood.
 void Engine::advance(GameTime elapsed) {
   ++events_;
-  if (paused_) return;
+  if (timeStands()) return;
   changed_ = changed_ || moving();
   const GameTime until = now_ + elapsed;
   while (!calls_.empty() && calls_.front().due <= until) {
@@ -125,6 +127,7 @@ void Engine::advance(GameTime elapsed) {
     now_ = call.due;
     stage_.passTime(now_);
     run(*call.operation);
+    if (timeStands()) return;  // a step brought the card
   }
   now_ = until;
   stage_.passTime(now_);
@@ -147,13 +150,13 @@ void Engine::resume() {
 }
 
 std::optional<GameTime> Engine::timeToNextCall() const {
-  if (paused_ || calls_.empty()) return {};
+  if (timeStands() || calls_.empty()) return {};
   return calls_.front().due - now_;
 }
 
 std::optional<GameTime> Engine::timeToNextSight() const {
   const std::optional<GameTime> call = timeToNextCall();
-  const std::optional<Millis> sight = paused_ ? std::nullopt : stage_.untilInSight(now_);
+  const std::optional<Millis> sight = timeStands() ? std::nullopt : stage_.untilInSight(now_);
   if (!sight) return call;
   return call ? std::min<GameTime>(*call, *sight) : *sight;
 }
@@ -334,8 +337,14 @@ void Engine::showInterstitial(Advert advert, int slot) {
   showAdvert(advert);
 }
 
+// The card's closing is no return to the foreground: the game hears nothing of it.
+void Engine::closeAdvert() {
+  ++events_;
+  if (advertShown()) setAdvertCardShown(false);
+}
+
 void Engine::showAdvert(Advert advert) {
-  if (!advert || stage_.find(kAdvertCard)->shown) return;
+  if (!advert || advertShown()) return;
   setAdvertCardShown(true);
   const AdvertObject& object = adverts_.at(advert.id);
   if (object.onStartPlaying) object.onStartPlaying(object.name, kAdvertCard);

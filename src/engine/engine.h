@@ -39,7 +39,10 @@ class Engine final : public Platform {
   // ---- For the host ----
   GameTime now() const { return now_; }
   bool paused() const { return paused_; }
-  bool moving() const { return !paused_ && stage_.isMoving(now_); }
+  // The advert card covers the game as the background does, and time stands under it too.
+  bool advertShown() const { return stage_.objects()[advertCard_].shown; }
+  void closeAdvert();  // as its button does
+  bool moving() const { return !timeStands() && stage_.isMoving(now_); }
   std::optional<GameTime> timeToNextCall()
       const;  // with none, and nothing moving, only a touch changes anything
   // Until the next timed call, or sooner until a clip that brings a picture in from nothing has brought it:
@@ -102,6 +105,7 @@ class Engine final : public Platform {
     AdvertCallback onStartPlaying{};
   };
 
+  bool timeStands() const { return paused_ || advertShown(); }
   StageObject& change(int id);
   void release(const StageObject* under);  // the finger, over what lies under it
   const Operation* operationNamed(std::string_view name);
@@ -117,6 +121,7 @@ class Engine final : public Platform {
   Assets assets_;
   std::vector<float> volumes_;
   std::array<AdvertObject, 3> adverts_;
+  int advertCard_ = 0;
 
   GameTime now_ = 0;
   std::vector<const Operation*> presses_;  // what each object's button runs, by the object's place

@@ -86,10 +86,14 @@ LookAhead::Found LookAhead::runAhead(GameTime horizon, const std::function<void(
     first();
     look();
   }
-  // At each step, and where a clip has brought in a picture that was clear as its step came.
+  // At each step, and where a clip has brought in a picture that was clear as its step came. Time stands
+  // under the advert card until the player closes it, as the player does here at once.
+  const auto nextSight = [&] {
+    engine.closeAdvert();
+    return engine.timeToNextSight();
+  };
   const GameTime end = engine.now() + horizon;
-  for (auto wait = engine.timeToNextSight(); wait && engine.now() + *wait <= end;
-       wait = engine.timeToNextSight()) {
+  for (auto wait = nextSight(); wait && engine.now() + *wait <= end; wait = nextSight()) {
     engine.advance(*wait);
     look();
   }

@@ -119,6 +119,7 @@ TEST_F(BakedAssets, NameWhatIsNoPlainFileCannotBeReadOrWasNotBaked) {
       {"scene/layout/20-stray.toml", pipe, kDamaged},
       {"scene/layout/20-stray.toml", loop, kDamaged},
       {"scene/more", folder, kDamaged},
+      {"scene/layout/10-wall1.toml", folder, kDamaged},
       {"pictures/stray.webp", table, kDamaged},
   };
   for (const auto& [name, spoil, said] : cases) {
@@ -128,7 +129,9 @@ TEST_F(BakedAssets, NameWhatIsNoPlainFileCannotBeReadOrWasNotBaked) {
     if (baked) fs::rename(file, scratch / "kept");
     spoil(file);
     const std::string reason = said == kLoop ? " (Too many levels of symbolic links)" : "";
-    EXPECT_THAT(problems(), HasSubstr(said + ("\n  " + file.string()) + reason));
+    const std::string found = problems();
+    EXPECT_THAT(found, HasSubstr(said + ("\n  " + file.string()) + reason));
+    EXPECT_EQ(found.find(file.string()), found.rfind(file.string())) << "named once";
     fs::remove(file);
     if (baked) fs::rename(scratch / "kept", file);
     EXPECT_EQ(problems(), "");

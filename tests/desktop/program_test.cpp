@@ -256,10 +256,29 @@ TEST_F(ProgramOnScreen, SaysThatTheInstallIsDamagedHoweverItIs) {
   }
 }
 
+// In Japanese first, as every refusal is.
 TEST_F(ProgramOnScreen, SaysWhyASaveThatIsNoFileStopsIt) {
-  const Outcome outcome = refused({GAME_PROGRAM, "--save", scratch / ""});
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.output, HasSubstr("is not a file, and cannot hold a save"));
+  fs::create_symlink("/dev/null", scratch / "nothing");
+  constexpr const char* kNoFile =
+      "kolvane: セーブの保存先がファイルではないため、セーブできません。\n"
+      "保存先のファイルを確認してください。\n";
+  const struct {
+    Command command;
+    std::string said;
+  } cases[] = {
+      {{GAME_PROGRAM, "--save", scratch / ""}, kNoFile + (scratch / "").string() + " is not a file"},
+      {{GAME_PROGRAM, "--save", scratch / "nothing"}, kNoFile + std::string("/dev/null is not a file")},
+      {{"env", "-u", "HOME", "-u", "XDG_DATA_HOME", GAME_PROGRAM},
+       "kolvane: HOME が設定されていないため、セーブの保存先がありません。\n"
+       "--save FILE で保存先のファイルを指定してください。\n"
+       "HOME is not set, so there is no place for the save; name one with --save FILE\n"},
+  };
+  for (const auto& [command, said] : cases) {
+    SCOPED_TRACE(command.back());
+    const Outcome outcome = refused(command);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr(said));
+  }
 }
 
 // At once, and with no box: there is nobody to see one, or to close it.

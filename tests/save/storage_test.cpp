@@ -1,9 +1,11 @@
 // The save on a disk that is full, read-only or shared, and on one that is left in peace.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -299,6 +301,68 @@ TEST_F(Unreadable, IsContinuedFromItsCopy) {
 }
 
 using Save = SaveFolder;
+
+// The other end of a pipe: whoever waits to open it is let go at once and reads that it is empty, so that
+// a wait is seen in what follows from it, not as a test that never ends.
+class PipeEnd {
+ public:
+  explicit PipeEnd(fs::path pipe)
+      : pipe_(std::move(pipe)), thread_([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            const int end = open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (end >= 0) close(end);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }) {}
+
+ private:
+  const fs::path pipe_;
+  std::jthread thread_;
+};
+
+// Before the start or during play, what is not a plain file is looked at and never waited on: a pipe in
+// place of the save or of its lock is a save that cannot be written, and one in place of the copy makes way
+// for the copy. Nothing is lost, and nothing is set aside as damaged.
+TEST_F(Save, APipeInPlaceOfAnyOfItsFilesIsNeverWaitedOn) {
+  const struct {
+    fs::path file;
+    bool beforeTheStart, saves;
+  } cases[] = {
+      {save, false, false},
+      {beside(save, "-lock"), true, false},
+      {copy, true, true},
+      {copy, false, true},
+  };
+  const SavedValues all = {{"a", 1}, {"b", 2}, {"c", 3}};
+  for (const auto& [file, beforeTheStart, saves] : cases) {
+    SCOPED_TRACE(file.filename().string() + (beforeTheStart ? " before the start" : " during play"));
+    clear();
+    run({{"a", 1}});
+    const auto pipeInPlace = [&] {
+      fs::remove(file);
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    };
+    if (beforeTheStart) pipeInPlace();
+    const PipeEnd end(file);
+    {
+      SqliteStorage storage = storageAt(save);
+      EXPECT_EQ(storage.load(), (SavedValues{{"a", 1}}));
+      if (!beforeTheStart) pipeInPlace();
+      EXPECT_EQ(storage.commit({{"b", 2}}), saves);
+      if (!saves) {
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot save to " + save.string())));
+        EXPECT_TRUE(fs::is_fifo(file)) << "its name is not taken over";
+        fs::remove(file);
+      }
+      EXPECT_TRUE(storage.commit({{"b", 2}, {"c", 3}}));  // as the store offers again what was refused
+    }
+    EXPECT_EQ(readSave(save).values, all);
+    EXPECT_EQ(readSave(copy).values, all);
+    for (const fs::path& found : fs::directory_iterator(folder)) {
+      EXPECT_THAT(found.string(), Not(HasSubstr(".damaged"))) << "a pipe is no damaged save";
+    }
+  }
+}
 
 TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
   fs::create_symlink("save", folder / "link");

@@ -35,6 +35,11 @@ class Watch {
 
   void finish() {
     step("wait 60");
+    // Time stands under the advert card until the player closes it.
+    while (playing.game->engine.advertShown()) {
+      step("press advertClose");
+      step("wait 60");
+    }
     if (playing.game->engine.timeToNextCall()) throw std::runtime_error("the timed calls never run out");
     if (playing.game->engine.stage().targets().empty()) throw std::runtime_error("nothing can be pressed");
     checkNoLeftovers(playing);

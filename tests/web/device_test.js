@@ -59,11 +59,16 @@ phoneTest('a hidden page is a pause, and sound comes back after it', async ({ ta
   await setHidden(tab, false);
   assert.equal(await tab.gameTime(), time);
   await soundIs(tab, 'running');
+  await tab.settle(); // the card's own picture
+  const underTheCard = await tab.gameTime();
+  await tab.page.clock.runFor(60000);
+  assert.equal(await tab.gameTime(), underTheCard, 'nor under the advert card that the return brings');
 
   await tab.page.evaluate(() => audio.suspend()); // as a phone does by itself for a call
   await tab.settle();
   await tab.play('press advertClose');
   await soundIs(tab, 'running');
+  await tab.wait(1000); // and runs again once the card is closed
   assert.deepEqual(tab.errors, []);
 });
 

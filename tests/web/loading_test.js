@@ -292,6 +292,63 @@ phoneTest('presses made while the letter box waits for its faces are kept, and o
   }
 });
 
+phoneTest('knob presses made at a calm pace while the drawer waits for its pictures keep that pace', async ({ site, tab }) => {
+  const holder = new Holder(site, tab);
+  await tab.page.addInitScript(noteRequests);
+  let stop = holder.run(true);
+  await tab.visit();
+  await tab.play(chapters('start', 'drawer') + 'press botukue\npress kbohikidasi');
+  await stop();
+  const [right, left] = [await tab.reach('kbohikiR'), await tab.reach('kbohikiL')];
+  const knob = { R: { x: right.x + 2, y: right.y + 2 }, L: { x: left.x + 2, y: left.y + 2 } };
+
+  // A knob stays down for 0.3 s after its press. The second press comes while the right one is still down, and
+  // so is refused; the code follows it, a press every 0.4 s, the first half while the knobs' pictures are held,
+  // and the rest once they have come.
+  const press = async (side, after) => {
+    await tab.page.clock.runFor(after);
+    await tab.tap(knob[side]);
+  };
+  for (const [side, after] of [['R', 0], ['R', 100], ['L', 400], ['R', 400]]) {
+    await press(side, after);
+    assert(await tab.page.evaluate(() => main.loop.awaitsDownload), 'the knobs wait for their pictures');
+  }
+  await tab.page.clock.runFor(350);
+  await sendAwaited(tab, holder);
+  for (const [side, after] of [['R', 50], ['L', 400], ['R', 400]]) await press(side, after);
+  stop = holder.run(false);
+  try {
+    await tab.settle();
+    assert((await tab.contents()).includes('hikikai2'), 'the drawer opens');
+  } finally {
+    await stop();
+  }
+});
+
+phoneTest('a wait that a step of the game began lets no game time pass for a touch that came in it', async ({ site, tab }) => {
+  let sendPage;
+  site.intercept = (file, response, body) => {
+    if (file !== 'pictures/TBKg1.webp') return false;
+    sendPage = () => response.end(body);
+    return true;
+  };
+  await tab.visit();
+  await tab.touch('hazimekara');
+  // The how-to-play book comes in from clear, seconds later; then the screen stands for its first page.
+  const waitsFor = () => tab.page.evaluate(() => main.loop.held && (main.loop.awaitsDownload ? 'page' : 'decoding'));
+  await until('the book to wait for its page', async () => {
+    if ((await waitsFor()) !== 'decoding') await tab.page.clock.runFor(100);
+    return (await waitsFor()) === 'page';
+  });
+  const stood = await tab.gameTime();
+
+  await tab.page.clock.runFor(3000);
+  await tab.tap({ x: 360, y: 640 });
+  sendPage();
+  await tab.settle();
+  assert.equal(await tab.gameTime(), stood, 'the game stood all through the wait');
+});
+
 // In the page: notes each time that 読み込み中 is shown or hidden.
 function noteWaitingNotice() {
   window.waitingNotice = [];
@@ -313,7 +370,7 @@ async function sendAwaited(tab, holder) {
   }
 }
 
-phoneTest('読み込み中 counts its delay from the start of a wait that is made of short ones', async ({ site, tab }) => {
+phoneTest('読み込み中 is told only while the screen waits, once a wait made of short ones has lasted 0.3 s', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
   const stop = holder.run(true);
@@ -324,25 +381,44 @@ phoneTest('読み込み中 counts its delay from the start of a wait that is mad
   assert(!(await tab.shows('waiting')));
   await tab.page.evaluate(noteWaitingNotice);
   const told = () => tab.page.evaluate(() => window.waitingNotice);
-
-  // Each face comes before the next press, and the next press comes sooner than the notice would appear.
-  for (const name of ['bo1I', 'bo1I', 'bo2I']) {
+  // Each press waits for the face that it turns its dial to.
+  const press = async (name) => {
     await tab.touch(name);
     assert(await tab.page.evaluate(() => main.loop.awaitsDownload), `${name} waits for its face`);
-    await tab.page.clock.runFor(200);
-    await sendAwaited(tab, holder);
-    await tab.page.clock.runFor(100);
-  }
-  assert.deepEqual(await told(), ['shown'], 'one wait, told from its start');
-  await tab.page.clock.runFor(300);
-  assert.deepEqual(await told(), ['shown', 'hidden'], 'and its end');
+  };
 
-  // A press long after the last face starts a wait of its own.
-  await tab.touch('bo3I');
-  assert.deepEqual(await told(), ['shown', 'hidden', 'shown']);
+  // A wait that ends sooner passes unannounced.
+  await press('bo1I');
+  await tab.page.clock.runFor(250);
   await sendAwaited(tab, holder);
-  await tab.page.clock.runFor(300);
-  assert(!(await tab.shows('waiting')));
+  await tab.page.clock.runFor(1000);
+  assert.deepEqual(await told(), [], 'a short wait is not told');
+
+  // One that begins again sooner is the same wait, told as it reaches 0.3 s, and only while it goes on.
+  await press('bo1I');
+  await tab.page.clock.runFor(200);
+  await sendAwaited(tab, holder);
+  await tab.page.clock.runFor(50);
+  await press('bo2I');
+  await tab.page.clock.runFor(49);
+  assert.deepEqual(await told(), []);
+  await tab.page.clock.runFor(1);
+  assert.deepEqual(await told(), ['shown'], 'told from the start of the first wait');
+  await sendAwaited(tab, holder);
+  assert.deepEqual(await told(), ['shown', 'hidden'], 'and no longer than it lasts');
+  await tab.page.clock.runFor(100);
+  await press('bo3I');
+  await tab.page.clock.runFor(1);
+  assert.deepEqual(await told(), ['shown', 'hidden', 'shown'], 'the same wait, begun again');
+  await sendAwaited(tab, holder);
+
+  // A press long after the last wait starts one of its own.
+  await tab.page.clock.runFor(1000);
+  await press('bo4I');
+  await tab.page.clock.runFor(299);
+  await sendAwaited(tab, holder);
+  await tab.page.clock.runFor(1000);
+  assert.deepEqual(await told(), ['shown', 'hidden', 'shown', 'hidden']);
 });
 
 // In the page, before its scripts: notes the size of each file that is decoded as a sound.

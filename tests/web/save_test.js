@@ -131,6 +131,16 @@ phoneTest('the save equals the game once storage takes writes again after refusi
   assert.deepEqual(tab.errors, []);
 });
 
+// What the question before going to the title says of the save, asked from the room and answered no.
+async function toTitleSays(tab, shot) {
+  await tab.play('press menu\npress menuT');
+  if (shot) await tab.shot(shot);
+  const contents = await tab.contents();
+  await tab.play('press Lal\npress menuOFF');
+  const lines = ['データは自動保存されています。', 'データを保存できていません。'];
+  return lines.filter((line) => contents.includes(line));
+}
+
 // The cover that lies over the middle of the game, and its colour, or null: the canvas itself.
 const topCover = (tab) =>
   tab.page.evaluate(() => {
@@ -159,23 +169,24 @@ phoneTest('a save that could not be read at the start is kept, and the player is
   await tab.title();
   assert(!(await tab.shows('notRead')) && (await tab.reach('start')), 'read again, the game can be continued');
 
+  // Played on while the storage still refuses, the player is told that nothing is saved; once the storage
+  // works, that the save found there is kept, and the game goes on.
   await tab.page.evaluate(() => sessionStorage.setItem('refuseAll', 'yes'));
   await tab.visit();
   assert.equal(await tab.reach('start'), null);
-  await refuse(tab, 'refuseAll', false);
   await tab.page.tap('#notRead button >> text=このまま遊ぶ');
-  assert(await tab.shows('saveRefused'));
-  await tab.page.tap('#saveRefused button');
-  await tab.touch('hazimekara');
-  await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));
-  assert(await tab.shows('unread'), 'no other tab has saved');
+  assert((await tab.shows('saveRefused')) && !(await tab.shows('saveKept')));
+  await refuse(tab, 'refuseAll', false);
+  await tab.play(NEW_GAME);
+  assert((await tab.shows('saveKept')) && !(await tab.shows('saveRefused')));
+  await tab.shot('save-kept');
+  await tab.play(TAKE_THE_LIGHT);
+  assert.equal(await topCover(tab), null);
   assert.deepEqual(await tab.storage(), saved);
-  await tab.shot('unread-save');
 
   await tab.page.evaluate(() => sessionStorage.removeItem('refuseAll'));
-  await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#unread button')]);
-  await tab.title();
-  assert(await tab.reach('start'));
+  await tab.visit();
+  assert(!(await tab.shows('saveKept')) && (await tab.reach('start')), 'the save can be continued');
   assert.deepEqual(tab.errors, []);
 });
 
@@ -194,29 +205,40 @@ function firstReadFails() {
   };
 }
 
-phoneTest('a save that only the first read could not reach shows one cover at a time', async ({ tab }) => {
+// Where the save is that the first read missed, the game goes on without writing over it, and says so at once;
+// where there is none, it saves as any new game does.
+phoneTest('a save that only the first read could not reach is kept, and a new game goes on', async ({ tab }) => {
   await tab.page.addInitScript(firstReadFails);
-  await tab.visit();
-  await tab.play(NEW_GAME + TAKE_THE_LIGHT);
-  const saved = await tab.storage();
-  await tab.page.evaluate(() => sessionStorage.setItem('firstReadFails', 'yes'));
-  await tab.visit(); // the title is drawn under the cover
-  assert.equal((await topCover(tab))?.id, 'notRead');
-  assert(!(await tab.shows('unread')) && !(await tab.shows('saveRefused')));
-  assert.deepEqual(await tab.storage(), saved, 'the start writes nothing');
+  for (const withSave of [true, false]) {
+    await tab.visit();
+    await tab.page.evaluate(() => localStorage.clear());
+    await tab.visit();
+    if (withSave) await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+    else await tab.page.evaluate(() => localStorage.clear()); // the start wrote a first save
+    const saved = await tab.storage();
+    await tab.page.evaluate(() => sessionStorage.setItem('firstReadFails', 'yes'));
+    await tab.visit(); // the title is drawn under the cover
+    assert.equal((await topCover(tab))?.id, 'notRead');
+    assert(!(await tab.shows('saveKept')) && !(await tab.shows('saveRefused')));
+    if (withSave) assert.deepEqual(await tab.storage(), saved, 'the start writes nothing');
 
-  await tab.page.tap('#notRead button >> text=このまま遊ぶ');
-  assert.equal(await topCover(tab), null, 'the title');
-  await tab.touch('hazimekara');
-  await until('a notice', async () => (await tab.shows('unread')) || tab.shows('otherTab'));
-  assert.equal((await topCover(tab))?.id, 'unread');
-  assert(!(await tab.shows('notRead')) && !(await tab.shows('otherTab')));
-  assert.deepEqual(await tab.storage(), saved);
+    await tab.page.tap('#notRead button >> text=このまま遊ぶ');
+    assert.equal(await topCover(tab), null, 'the title');
+    assert.equal(await tab.shows('saveKept'), withSave, 'told before the game is played');
+    if (withSave) await tab.shot('save-kept-on-the-title');
+    await tab.play(NEW_GAME + TAKE_THE_LIGHT);
+    assert.equal(await topCover(tab), null);
+    assert(!(await tab.shows('otherTab')) && !(await tab.shows('saveRefused')));
+    assert.equal(await tab.shows('saveKept'), withSave);
+    const said = withSave ? 'データを保存できていません。' : 'データは自動保存されています。';
+    assert.deepEqual(await toTitleSays(tab), [said]);
+    if (withSave) assert.deepEqual(await tab.storage(), saved);
+    else assert(await hasLight(tab), 'the new game is saved');
 
-  await tab.page.evaluate(() => sessionStorage.removeItem('firstReadFails'));
-  await Promise.all([tab.page.waitForEvent('load'), tab.page.tap('#unread button')]);
-  await tab.title();
-  assert(await tab.reach('start'), 'the game can be continued');
+    await tab.page.evaluate(() => sessionStorage.removeItem('firstReadFails'));
+    await tab.visit();
+    assert(await tab.reach('start'), 'the save can be continued');
+  }
   assert.deepEqual(tab.errors, []);
 });
 
@@ -241,14 +263,7 @@ phoneTest('the menu can be pressed while the player is told that the game cannot
 phoneTest('going to the title says that the game is saved only while storage takes it', async ({ tab }) => {
   await tab.page.addInitScript(storageThatRefuses);
   await tab.page.addInitScript(() => (window.refuseWrites = true));
-  const secondLine = async (shot) => {
-    await tab.play('press menu\npress menuT');
-    if (shot) await tab.shot(shot);
-    const contents = await tab.contents();
-    await tab.play('press Lal\npress menuOFF');
-    const lines = ['データは自動保存されています。', 'データを保存できていません。'];
-    return lines.filter((line) => contents.includes(line));
-  };
+  const secondLine = (shot) => toTitleSays(tab, shot);
   await tab.visit();
   await tab.page.tap('#saveRefused button');
   await tab.play(NEW_GAME);

@@ -146,7 +146,9 @@ void findUnlisted(const fs::path& root, std::string_view part, const std::set<st
       continue;
     }
     const auto next = listed.lower_bound(name + '/');
-    if (next == listed.end() || !next->starts_with(name + '/')) {
+    if (listed.contains(name)) {
+      entry.disable_recursion_pending();  // a folder in place of a file, named as that file was read
+    } else if (next == listed.end() || !next->starts_with(name + '/')) {
       problems.damaged(entry->path());
       entry.disable_recursion_pending();
     }

@@ -27,7 +27,10 @@ fs::path dataFolder() {
   const auto variable = [](const char* name) { return fs::path(std::getenv(name) ? std::getenv(name) : ""); };
   if (fs::path data = variable("XDG_DATA_HOME"); data.is_absolute()) return data;
   if (const fs::path home = variable("HOME"); !home.empty()) return home / ".local" / "share";
-  throw std::runtime_error("HOME is not set, so there is no place for the save; name one with --save FILE");
+  throw std::runtime_error(
+      "HOME が設定されていないため、セーブの保存先がありません。\n"
+      "--save FILE で保存先のファイルを指定してください。\n"
+      "HOME is not set, so there is no place for the save; name one with --save FILE");
 }
 
 fs::path usualSave() {

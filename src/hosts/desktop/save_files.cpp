@@ -100,7 +100,7 @@ fs::path resolvePath(const fs::path& file) {
 }
 
 std::string readBytes(const fs::path& file, size_t most) {
-  const Descriptor in(file, O_RDONLY);
+  const Descriptor in(file, O_RDONLY, Descriptor::kPlainFile);
   std::string bytes;
   std::array<char, kChunk> chunk;
   while (bytes.size() < most) {
@@ -149,14 +149,37 @@ void writeFile(const fs::path& file, std::string_view bytes) {
   Draft(target, bytes).putInPlace();
 }
 
-Descriptor::Descriptor(const fs::path& file, int flags)
-    : number_(checked(open(file.c_str(), flags | O_CLOEXEC, DEFFILEMODE), file)) {}
+int openWithoutWaiting(const char* file, int flags, int mode, bool folders) {
+  const int number = open(file, flags | O_NONBLOCK | O_CLOEXEC, mode);
+  if (number < 0) return number;
+  struct stat status {};
+  if (fstat(number, &status) != 0 || !(S_ISREG(status.st_mode) || (folders && S_ISDIR(status.st_mode)))) {
+    close(number);
+    errno = ENXIO;
+    return -1;
+  }
+  if ((flags & O_NONBLOCK) == 0) fcntl(number, F_SETFL, fcntl(number, F_GETFL) & ~O_NONBLOCK);
+  return number;
+}
+
+Descriptor::Descriptor(const fs::path& file, int flags, Kind kind) {
+  if (kind == kAnyFile) {
+    number_ = checked(open(file.c_str(), flags | O_CLOEXEC, DEFFILEMODE), file);
+    return;
+  }
+  number_ = openWithoutWaiting(file.c_str(), flags, DEFFILEMODE);
+  if (number_ < 0 && errno == ENXIO) {
+    throw std::system_error(ENXIO, std::generic_category(), file.string() + " is not a plain file");
+  }
+  checked(number_, file);
+}
 
 Descriptor::~Descriptor() { close(number_); }
 
 // The lock has a file of its own, as the save's is replaced when it is damaged. A disk that has no locks
 // is no reason not to save.
-SaveLock::SaveLock(const fs::path& save) : file_(withFolder(beside(save, kLockSuffix)), O_RDONLY | O_CREAT) {
+SaveLock::SaveLock(const fs::path& save)
+    : file_(withFolder(beside(save, kLockSuffix)), O_RDONLY | O_CREAT, Descriptor::kPlainFile) {
   if (flock(file_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error("ゲームはすでに起動しています。\nAnother copy of the game is using " +
                              save.string());

@@ -41,9 +41,15 @@ void replaceFile(const std::filesystem::path& file, std::string_view bytes, OldF
 // The same for any file, through its links. One that is not a plain file, such as a device, is written to.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Opens without waiting on what is no plain file, such as a pipe or a device, and refuses it with ENXIO;
+// a folder passes only with `folders`. SQLite opens the save, its journal and their folder through this.
+int openWithoutWaiting(const char* file, int flags, int mode, bool folders = false);
+
 class Descriptor {
  public:
-  Descriptor(const std::filesystem::path& file, int flags);
+  enum Kind { kAnyFile, kPlainFile };
+  // A plain file is opened without waiting on anything else, which is refused.
+  Descriptor(const std::filesystem::path& file, int flags, Kind kind = kAnyFile);
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor();

@@ -24,11 +24,28 @@ struct Malformed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+int openForSqlite(const char* file, int flags, int mode) {
+  return openWithoutWaiting(file, flags, mode, true);
+}
+
+// Once for the process, before SQLite opens any file: it is then never kept waiting by a pipe in the place of
+// the save or of its journal.
+void openWithoutWaitingInSqlite() {
+  static const bool done = [] {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    return files != nullptr && files->iVersion >= 3 && files->xSetSystemCall != nullptr &&
+           files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openForSqlite)) ==
+               SQLITE_OK;
+  }();
+  if (!done) throw std::runtime_error("SQLite cannot be kept from waiting on a pipe");
+}
+
 class Database {
  public:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
   explicit Database(const fs::path& file = ":memory:") {
+    openWithoutWaitingInSqlite();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     db_.reset(opened);

@@ -27,6 +27,9 @@ constexpr const char* kCannotWrite =
     "セーブできませんでした。\n空き容量と、保存先に書き込めるかを確認してください。\n"
     "このまま遊べます。書き込めるようになると、セーブを再開します。";
 
+constexpr const char* kNotAFile =
+    "セーブの保存先がファイルではないため、セーブできません。\n保存先のファイルを確認してください。\n";
+
 void requireReadable(const Reading& reading) {
   if (reading.condition == Reading::kUnreadable) throw std::runtime_error(reading.problem);
 }
@@ -43,7 +46,7 @@ SavedValues SqliteStorage::load() {
   file_ = resolvePath(file_);
   std::error_code ignored;
   if (!file_.has_filename() || fs::is_directory(file_, ignored) || fs::is_other(file_, ignored)) {
-    throw std::runtime_error(file_.string() + " is not a file, and cannot hold a save");
+    throw std::runtime_error(kNotAFile + file_.string() + " is not a file, and cannot hold a save");
   }
   try {
     lock();

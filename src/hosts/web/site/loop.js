@@ -28,11 +28,14 @@ export class Loop {
   #reachTurn = 0; // counts the screens whose buttons were looked at
   #reach = { pictures: [], sounds: [] }; // what the buttons of the last screen looked at all through would show
   #lookingAhead = false; // at the buttons within reach
-  #clock = performance.now(); // the engine has had the time up to here
+  #clock = performance.now(); // the engine has had the time up to here; while the screen stands, so does this
+  #stood = null; // while the screen stands, what it began to wait for: what a 'touch' or a 'step' showed
+  #paced = false; // a touch came while it stood, and the game's time has kept the player's pace since
+  #touched = false; // in this turn, before the screen was shown
   #list = [];
   #frameDue = false;
   #missing = []; // pictures of the frame that is due; while there are any, the screen and game time stand
-  #kept = []; // touches that came while the screen stood, in their order: { give, at, lookAhead, button }
+  #kept = []; // touches that came while the screen stood, in their order: { give, time, at, lookAhead, button }
   #cancelWake = () => {};
   #stopped = false;
 
@@ -69,6 +72,8 @@ export class Loop {
       this.#passTime();
       event();
       this.#show();
+      if (this.held) this.#stood ??= this.#touched ? 'touch' : 'step';
+      this.#touched = false;
       this.#giveKept();
       // Once for all that this turn gave: a press kept for later is waited for too.
       setWaiting((this.awaitsDownload || this.#kept.length > 0) && !this.#onFirstFrame);
@@ -80,16 +85,20 @@ export class Loop {
 
   // A touch that comes while the game waits for a picture to come is kept, and given once the screen shows what
   // it waited for and every touch kept before it has been given (one that comes while a picture that is there
-  // is only being decoded goes to the game at once, as the wait is short). It was made on the screen that the
-  // player saw: a press at `at` whose button is no longer there by its turn is dropped, never given to what now
-  // lies under it. With `lookAhead`, the look-ahead follows, once for all the touches given together.
+  // is only being decoded goes to the game at once, as the wait is short), at the player's pace (`#paceTo`).
+  // It was made on the screen that the player saw: a press at `at` whose button is no longer there by its turn
+  // is dropped, never given to what now lies under it. With `lookAhead`, the look-ahead follows, once for all
+  // the touches given together.
   touch(give, { at = null, lookAhead = false } = {}) {
+    const time = performance.now();
     if (this.#kept.length > 0 || this.awaitsDownload) {
-      this.#kept.push({ give, at, lookAhead, button: at && this.#game.shownButtonAt(at) });
+      this.#kept.push({ give, time, at, lookAhead, button: at && this.#game.shownButtonAt(at) });
       return this.run();
     }
     this.run(() => {
+      if (this.#stood) this.#paceTo(time);
       give();
+      this.#touched = true;
       if (lookAhead) this.lookAhead();
     });
   }
@@ -176,9 +185,23 @@ export class Loop {
   }
 
   #passTime() {
-    const elapsed = Math.floor(performance.now() - this.#clock);
+    if (!this.#stood) this.#passTimeTo(performance.now());
+  }
+
+  #passTimeTo(time) {
+    const elapsed = Math.floor(time - this.#clock);
     this.#clock += elapsed;
-    if (!this.held) this.#game.advance(elapsed);
+    this.#game.advance(elapsed);
+  }
+
+  // The game's time up to a touch at `time` while the screen stands: a rule that times the presses, such as a
+  // knob that comes back up, meets them at the pace at which they were made. From a touch whose screen is
+  // waited for, the time passes as it passed; through a wait that a step of the game began, the game stood,
+  // as the player saw nothing move, until the first touch that came in it.
+  #paceTo(time) {
+    if (this.#stood === 'step' && !this.#paced) this.#clock += Math.max(0, Math.floor(time - this.#clock));
+    else this.#passTimeTo(Math.max(time, this.#clock));
+    this.#paced = true;
   }
 
   #show() {
@@ -198,15 +221,31 @@ export class Loop {
     this.#onFirstFrame = null;
   }
 
-  // No time passes between them: the game stood while they came.
+  // Each in its turn, once the screen shows where the game has got to by then. Once the screen no longer stands,
+  // the game's time goes on to the present if the player touched it meanwhile, so that the next touch too keeps
+  // their pace; through a wait in which they did nothing, the game stood.
   #giveKept() {
     let look = false;
     while (this.#kept.length > 0 && !this.held) {
-      const { give, at, lookAhead, button } = this.#kept.shift();
+      const { give, time, at, lookAhead, button } = this.#kept[0];
+      this.#paceTo(time);
+      this.#show();
+      if (this.held) break;
+      this.#kept.shift();
       if (at && this.#game.shownButtonAt(at) !== button) continue;
       give();
       look ||= lookAhead;
       this.#show();
+    }
+    if (this.#stood && !this.held) {
+      if (this.#paced) {
+        this.#passTimeTo(performance.now());
+        this.#show();
+      } else {
+        this.#clock += Math.floor(performance.now() - this.#clock);
+      }
+      this.#stood = this.held ? 'step' : null;
+      this.#paced = false;
     }
     if (look) this.lookAhead();
   }

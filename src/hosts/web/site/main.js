@@ -29,10 +29,11 @@ function fail(error) {
   showFailure(typeof error === 'number' ? program.describeException(error) : String(error));
 }
 
-// The stored save is not the one that this game goes on from, and is never written over.
-function yieldTheSave(notice) {
+// Another tab has saved since: the stored save is not the one that this game goes on from, and is never
+// written over.
+function yieldTheSave() {
   halt();
-  setNotice(notice, true);
+  setNotice('otherTab', true);
 }
 
 // Only a phone with the store's app knows `market:`. The store's web address opens that app too, and a page

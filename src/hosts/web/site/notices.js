@@ -10,22 +10,26 @@ export function setNotice(id, applies) {
   document.getElementById(id).hidden = !applies;
 }
 
-// 読み込み中 counts its delay from the start of a wait, and a wait that begins again sooner than the notice would
-// appear is the same wait: a quick finger on pictures that come one by one waits all along, and is told so.
+// 読み込み中 is told only while the screen waits, and only once the wait has lasted long enough to be noticed: a
+// shorter one passes unannounced. A wait that begins again sooner than that after the last one ended is the same
+// wait: a quick finger on pictures that come one by one waits all along, and is told so.
+const TOLD_AFTER_MS = 300;
 const WAIT_GAP_MS = 300;
-let waitEnds = null; // the hiding of the notice, unless its wait goes on before then
+let waiting = false;
+let waitBegan = null; // of the wait that goes on, or that ended less than the gap ago
+let timer = null; // tells of the wait that goes on, or ends the one that ended
 
 export function setWaiting(waits) {
+  if (waits === waiting) return;
+  waiting = waits;
   const notice = document.getElementById('waiting');
+  clearTimeout(timer);
   if (waits) {
-    clearTimeout(waitEnds);
-    waitEnds = null;
-    notice.hidden = false;
-  } else if (!notice.hidden && waitEnds === null) {
-    waitEnds = setTimeout(() => {
-      notice.hidden = true;
-      waitEnds = null;
-    }, WAIT_GAP_MS);
+    waitBegan ??= performance.now();
+    timer = setTimeout(() => (notice.hidden = false), waitBegan + TOLD_AFTER_MS - performance.now());
+  } else {
+    if (!notice.hidden) notice.hidden = true;
+    timer = setTimeout(() => (waitBegan = null), WAIT_GAP_MS);
   }
 }
 

@@ -26,11 +26,12 @@ export class Save {
   #damaged = false; // that text is no save, and is not yet set aside
   #onOvertaken;
 
-  // `onOvertaken(notice)` is called once the stored save is not the one that this tab's game goes on from:
-  // 'otherTab' if another tab has saved since, 'unread' if the save could not be read as the page loaded.
+  // `onOvertaken()` is called once another tab has saved since this one last read or wrote the save, so that
+  // the stored save is no longer the one that this tab's game goes on from.
   constructor(onOvertaken) {
     this.#onOvertaken = onOvertaken;
     addEventListener('storage', ({ key }) => key === KEY && this.#isCurrent());
+    document.getElementById('playOn').addEventListener('click', () => this.#playOn());
   }
 
   // Returns pairs of key and value.
@@ -63,12 +64,22 @@ export class Save {
     });
   }
 
-  // While the player is still asked what to do about a save that could not be read, the game is not yet theirs
-  // to stop: it writes nothing, and tells it once they have chosen to play on.
+  // The player plays on from the start, beside the save that could not be read. A read may work now: what it
+  // finds is told at once, before anything is played.
+  #playOn() {
+    setNotice('notRead', false);
+    this.#attempt(() => this.#isCurrent());
+  }
+
+  // A save that this tab never read is no game of its own, whatever it holds: the tab plays on beside it and
+  // writes nothing over it. While the player is still asked what to do about it, nothing is told.
   #isCurrent() {
     const stored = localStorage.getItem(KEY);
     const current = stored === null || stored === this.#text;
-    if (!current && !isShown('notRead')) this.#onOvertaken(this.#known ? 'otherTab' : 'unread');
+    if (!isShown('notRead')) {
+      setNotice('saveKept', !current && !this.#known);
+      if (!current && this.#known) this.#onOvertaken();
+    }
     return current;
   }
 
