@@ -255,6 +255,17 @@ phoneTest('a quick finger waits for no letter of the letter box, on a line that 
   }
 });
 
+// Lets every held file go, and checks that the screen comes to show the picture `name`.
+async function comesToShow(tab, holder, name, what) {
+  const stop = holder.run(false);
+  try {
+    await tab.settle();
+    assert((await tab.contents()).includes(name), what);
+  } finally {
+    await stop();
+  }
+}
+
 phoneTest('presses made while the letter box waits for its faces are kept, and open it once they come', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
@@ -283,19 +294,13 @@ phoneTest('presses made while the letter box waits for its faces are kept, and o
 
   // The faces come one at a time, each once it is waited for.
   await sendAwaited(tab, holder);
-  stop = holder.run(false);
-  try {
-    await tab.settle();
-    assert((await tab.contents()).includes('kai01'), 'the box opens');
-  } finally {
-    await stop();
-  }
+  await comesToShow(tab, holder, 'kai01', 'the box opens');
 });
 
 phoneTest('knob presses made at a calm pace while the drawer waits for its pictures keep that pace', async ({ site, tab }) => {
   const holder = new Holder(site, tab);
   await tab.page.addInitScript(noteRequests);
-  let stop = holder.run(true);
+  const stop = holder.run(true);
   await tab.visit();
   await tab.play(chapters('start', 'drawer') + 'press botukue\npress kbohikidasi');
   await stop();
@@ -316,13 +321,7 @@ phoneTest('knob presses made at a calm pace while the drawer waits for its pictu
   await tab.page.clock.runFor(350);
   await sendAwaited(tab, holder);
   for (const [side, after] of [['R', 50], ['L', 400], ['R', 400]]) await press(side, after);
-  stop = holder.run(false);
-  try {
-    await tab.settle();
-    assert((await tab.contents()).includes('hikikai2'), 'the drawer opens');
-  } finally {
-    await stop();
-  }
+  await comesToShow(tab, holder, 'hikikai2', 'the drawer opens');
 });
 
 phoneTest('a wait that a step of the game began lets no game time pass for a touch that came in it', async ({ site, tab }) => {
