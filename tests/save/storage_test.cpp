@@ -338,9 +338,11 @@ TEST_F(Save, APipeInPlaceOfAnyOfItsFilesIsNeverWaitedOn) {
     SCOPED_TRACE(file.filename().string() + (beforeTheStart ? " before the start" : " during play"));
     clear();
     run({{"a", 1}});
+    // Put in place in one step, as the copier may be writing the copy again meanwhile.
     const auto pipeInPlace = [&] {
-      fs::remove(file);
-      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+      const fs::path pipe = folder / "pipe";
+      ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+      fs::rename(pipe, file);
     };
     if (beforeTheStart) pipeInPlace();
     const PipeEnd end(file);
